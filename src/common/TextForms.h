@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text routines in the forms the program relies on: trimming removes blanks only, positions
+// are 1-based, comparisons are exact.
+namespace velkaro {
+
+std::string Trim(std::string_view text);    // blanks on both sides
+std::string LTrim(std::string_view text);   // leading blanks
+std::string RTrim(std::string_view text);   // trailing blanks
+std::string UCase(std::string_view text);   // ASCII letters to upper case
+std::string LCase(std::string_view text);
+
+// Substring from the 1-based start, at most length characters (what there is); a start below
+// 1 or a negative length fails with VbError(err::InvalidProcedureCall). length -1: to the end.
+std::string Mid(std::string_view text, long long start, long long length = -1);
+std::string Left(std::string_view text, long long length);
+std::string Right(std::string_view text, long long length);
+
+// 1-based position of what in text, searching from the 1-based start; 0 when absent.
+long long InStr(std::string_view text, std::string_view what, long long start = 1);
+
+}  // namespace velkaro

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DriveMap.h"
+#include "platform/TextFile.h"
+
+namespace velkaro::platform {
+
+// Files and folders named by Windows paths ("C:\FS2000\Fmcwp\navdata\Sids\KSEA-HAROB6.wsd")
+// over the host's folders. Each component matches the host entries without regard to letter
+// case, an exact match first, as Windows does; a new file keeps the case it was given.
+// Every failure is a VbError carrying the Windows error number and naming the file.
+class FileSystem {
+public:
+    explicit FileSystem(DriveMap drives);
+
+    const DriveMap& drives() const { return drives_; }
+
+    // The host path of an existing file or folder, or nothing.
+    std::optional<std::filesystem::path> findExisting(std::string_view windowsPath) const;
+    // The host path a new file at windowsPath would get: its folder must exist (76 otherwise).
+    std::filesystem::path hostPathForNewFile(std::string_view windowsPath) const;
+
+    // 53 for a missing file, 76 for a missing folder (or drive).
+    TextInput openForInput(std::string_view windowsPath) const;
+    // Replaces the file when closed; 76 for a missing folder, 75 for a name the host refuses.
+    TextOutput openForOutput(std::string_view windowsPath) const;
+
+    // The one-name directory lookup: the file's name without folder, or "" when absent.
+    std::string Dir(std::string_view windowsPath) const;
+    bool folderExists(std::string_view windowsPath) const;
+
+    // Subfolder names of a folder, sorted without regard to case ({} when the folder is missing).
+    std::vector<std::string> subfolders(std::string_view windowsFolder) const;
+    // File names in a folder that match a wildcard pattern ("*", "?"; "*.*" and "*" match all;
+    // case-insensitive), sorted without regard to case.
+    std::vector<std::string> files(std::string_view windowsFolder, std::string_view pattern) const;
+
+    // Test hook: called with the Windows path before a replaced file is committed; returning
+    // false makes the write fail midway, as a full disk would.
+    void setWriteFaultHook(std::function<bool(const std::string&)> hook) { writeFaultHook_ = std::move(hook); }
+    bool writeAllowed(const std::string& windowsPath) const { return !writeFaultHook_ || writeFaultHook_(windowsPath); }
+
+private:
+    DriveMap drives_;
+    std::function<bool(const std::string&)> writeFaultHook_;
+};
+
+// Case-insensitive wildcard match with "*" and "?".
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+}  // namespace velkaro::platform
