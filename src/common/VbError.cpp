@@ -15,6 +15,7 @@ std::string errorDescription(int number) {
         case err::DiskFull: return "Disk full";
         case err::InputPastEndOfFile: return "Input past end of file";
         case err::BadRecordNumber: return "Bad record number";
+        case err::DeviceUnavailable: return "Device unavailable";
         case err::PermissionDenied: return "Permission denied";
         case err::DiskNotReady: return "Disk not ready";
         case err::PathFileAccessError: return "Path/File access error";

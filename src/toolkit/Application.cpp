@@ -1,0 +1,309 @@
+#include "toolkit/Application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "common/VbError.h"
+
+namespace velkaro::toolkit {
+
+std::string MessageBoxRecord::prompt() const {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += "\r\n";
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+namespace {
+
+std::vector<std::string> splitLines(std::string_view prompt) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = prompt.find("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(prompt.substr(start));
+            return lines;
+        }
+        lines.emplace_back(prompt.substr(start, end - start));
+        start = end + 2;
+    }
+}
+
+// Keeps a counter raised while a scope runs, also when it is left by an exception.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+Application::Application(MessagePresenter& presenter, const FileBrowser& browser, std::string title)
+    : presenter_(&presenter), browser_(browser), title_(std::move(title)) {}
+
+Application::~Application() {
+    observers_.clear();
+    focus_ = nullptr;
+}
+
+void Application::registerForm(std::string name, FormFactory factory) {
+    forms_[std::move(name)] = Registration{std::move(factory), nullptr};
+}
+
+bool Application::isRegistered(std::string_view name) const { return registration(name) != nullptr; }
+
+std::vector<std::string> Application::formNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, reg] : forms_) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+Application::Registration* Application::registration(std::string_view name) {
+    const auto it = forms_.find(name);
+    return it == forms_.end() ? nullptr : &it->second;
+}
+
+const Application::Registration* Application::registration(std::string_view name) const {
+    const auto it = forms_.find(name);
+    return it == forms_.end() ? nullptr : &it->second;
+}
+
+Form& Application::form(std::string_view name) {
+    Registration* reg = registration(name);
+    if (reg == nullptr) {
+        throw std::out_of_range("no form named " + std::string(name));
+    }
+    if (ended_) {
+        throw ProgramEnded{};
+    }
+    if (!reg->instance) {
+        reg->instance = reg->factory(*this);
+        Form& loaded = *reg->instance;
+        for (auto* observer : observers_) {
+            observer->formLoaded(loaded);
+        }
+        loaded.Form_Load();
+        // The load handler may have unloaded the form again; a later reference loads it anew.
+        if (!reg->instance) {
+            return loaded;
+        }
+    }
+    return *reg->instance;
+}
+
+bool Application::isLoaded(std::string_view name) const { return loadedForm(name) != nullptr; }
+
+Form* Application::loadedForm(std::string_view name) const {
+    const Registration* reg = registration(name);
+    return reg == nullptr ? nullptr : reg->instance.get();
+}
+
+bool Application::isShown(std::string_view name) const {
+    const Form* form = loadedForm(name);
+    return form != nullptr && form->shown_;
+}
+
+std::vector<Form*> Application::loadedForms() const {
+    std::vector<Form*> forms;
+    for (const auto& [name, reg] : forms_) {
+        if (reg.instance) {
+            forms.push_back(reg.instance.get());
+        }
+    }
+    return forms;
+}
+
+void Application::show(std::string_view name) {
+    Form& shownForm = form(name);
+    if (!isLoaded(name)) {
+        return;
+    }
+    shownForm.hideRequestedDuringLoad_ = false;
+    if (shownForm.shown_) {
+        for (auto* observer : observers_) {
+            observer->formShown(shownForm);
+        }
+        return;
+    }
+    shownForm.shown_ = true;
+    for (auto* observer : observers_) {
+        observer->formShown(shownForm);
+    }
+    focusFirstControl(shownForm);
+}
+
+void Application::focusFirstControl(Form& form) {
+    for (Control* control : form.tabOrder()) {
+        if (control->canTakeFocus()) {
+            if (control->kind() == ControlKind::OptionButton && !control->Value()) {
+                continue;
+            }
+            setFocus(*control);
+            return;
+        }
+    }
+}
+
+void Application::hide(std::string_view name) {
+    Form* form = loadedForm(name);
+    if (form == nullptr) {
+        // Hiding an unloaded form loads it, as referring to it does.
+        form = &this->form(name);
+    }
+    form->hideRequestedDuringLoad_ = true;
+    if (!form->shown_) {
+        return;
+    }
+    form->shown_ = false;
+    dropFocusIn(*form);
+    for (auto* observer : observers_) {
+        observer->formHidden(*form);
+    }
+}
+
+void Application::dropFocusIn(Form& form) {
+    if (focus_ != nullptr && &focus_->form() == &form) {
+        focus_ = nullptr;
+        for (auto* observer : observers_) {
+            observer->focusChanged(nullptr);
+        }
+    }
+}
+
+void Application::unload(std::string_view name) {
+    Registration* reg = registration(name);
+    if (reg == nullptr || !reg->instance) {
+        return;
+    }
+    Form& form = *reg->instance;
+    form.Form_Unload();
+    if (!reg->instance || reg->instance.get() != &form) {
+        return;  // the unload handler has already discarded it
+    }
+    form.shown_ = false;
+    dropFocusIn(form);
+    for (auto* observer : observers_) {
+        observer->formUnloading(form);
+    }
+    // The form's own code may still be running (a form that unloads itself), so the instance
+    // is kept until the event that unloaded it is over.
+    discarded_.push_back(std::move(reg->instance));
+    if (eventDepth_ == 0) {
+        collectGarbage();
+    }
+}
+
+void Application::start(std::string_view startupForm) {
+    runEvent([&] {
+        Form& form = this->form(startupForm);
+        if (isLoaded(startupForm) && !form.hideRequestedDuringLoad_) {
+            show(startupForm);
+        }
+    });
+}
+
+void Application::setFocus(Control& target) {
+    if (ended_ || !target.canTakeFocus() || focus_ == &target) {
+        return;
+    }
+    Control* leaving = focus_;
+    focus_ = &target;
+    for (auto* observer : observers_) {
+        observer->focusChanged(focus_);
+    }
+    if (leaving != nullptr && leaving->LostFocus && leaveDepth_ == 0) {
+        DepthGuard guard(leaveDepth_);
+        leaving->LostFocus();
+    }
+}
+
+int Application::MsgBox(std::string_view prompt, int style, std::string_view title) {
+    if (ended_) {
+        throw ProgramEnded{};
+    }
+    MessageBoxRecord box;
+    box.lines = splitLines(prompt);
+    box.title = title.empty() ? title_ : std::string(title);
+    box.buttons = (style & mb::YesNo) == mb::YesNo ? MessageButtons::YesNo : MessageButtons::OK;
+    box.icon = (style & mb::Critical) != 0 ? MessageIcon::Critical : MessageIcon::None;
+    box.noIsDefault = box.buttons == MessageButtons::YesNo && (style & mb::DefaultButton2) != 0;
+    box.answer = presenter_->present(box);
+    history_.push_back(box);
+    return box.answer;
+}
+
+void Application::End() {
+    if (!ended_) {
+        ended_ = true;
+        focus_ = nullptr;
+        for (auto* observer : observers_) {
+            observer->programEnded();
+        }
+        for (auto& [name, reg] : forms_) {
+            if (reg.instance) {
+                reg.instance->shown_ = false;
+                discarded_.push_back(std::move(reg.instance));
+            }
+        }
+    }
+    throw ProgramEnded{};
+}
+
+bool Application::runEvent(const std::function<void()>& work) {
+    if (ended_) {
+        return false;
+    }
+    {
+        DepthGuard guard(eventDepth_);
+        try {
+            work();
+        } catch (const ProgramEnded&) {
+        } catch (const VbError& error) {
+            // A failure no handler took: the error box, then the program ends.
+            try {
+                MsgBox("Run-time error '" + std::to_string(error.number()) + "':\r\n\r\n" + error.what(),
+                       mb::OKOnly | mb::Critical);
+                End();
+            } catch (const ProgramEnded&) {
+            }
+        }
+    }
+    if (eventDepth_ == 0) {
+        collectGarbage();
+    }
+    return !ended_;
+}
+
+void Application::collectGarbage() { discarded_.clear(); }
+
+void Application::addObserver(ApplicationObserver* observer) { observers_.push_back(observer); }
+
+void Application::removeObserver(ApplicationObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void Application::notifyControl(Control& control, Property property) {
+    for (auto* observer : observers_) {
+        observer->controlChanged(control, property);
+    }
+}
+
+void Application::notifyForm(Form& form) {
+    for (auto* observer : observers_) {
+        observer->formChanged(form);
+    }
+}
+
+}  // namespace velkaro::toolkit

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "toolkit/Application.h"
+
+namespace velkaro::toolkit {
+
+// What a person cannot do: act on a disabled or hidden control or on a form that is not shown.
+class ActionRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The user's actions, as the window and the scenario runner both deliver them. Each runs as
+// one event of the event loop (Application::runEvent).
+class UserActions {
+public:
+    explicit UserActions(Application& app) : app_(app) {}
+
+    // A click first moves the focus to the clicked control, running the leave handler of the
+    // control that had it; when that handler moves the focus elsewhere the click does not run.
+    void click(Control& control);
+    // Types each character as one change (a locked box takes none; the maximum length stops it).
+    void type(Control& textBox, std::string_view text);
+    // The whole text replaced by the user at once (the window's line edit after an edit).
+    void edit(Control& textBox, std::string_view text);
+    void erase(Control& textBox);
+    void focus(Control& control);
+    // The next control of the focused form's tab order that can take the focus; an option group
+    // is entered at its selected option.
+    void tab();
+    // A click on a line of a list box, file list or folder list (0-based).
+    void select(Control& list, int index);
+    // A double click on a folder list's line: the folder becomes the current one.
+    void open(Control& folderList, int index);
+    void chooseDrive(Control& driveList, std::string_view drive);
+    // The window's close box.
+    void close(Form& form);
+
+private:
+    void requireUsable(const Control& control) const;
+    bool moveFocusFor(Control& control);
+    Application& app_;
+};
+
+}  // namespace velkaro::toolkit
