@@ -7,10 +7,10 @@
 // are 1-based, comparisons are exact.
 namespace velkaro {
 
-std::string Trim(std::string_view text);    // blanks on both sides
-std::string LTrim(std::string_view text);   // leading blanks
-std::string RTrim(std::string_view text);   // trailing blanks
-std::string UCase(std::string_view text);   // ASCII letters to upper case
+std::string Trim(std::string_view text);   // blanks on both sides
+std::string LTrim(std::string_view text);  // leading blanks
+std::string RTrim(std::string_view text);  // trailing blanks
+std::string UCase(std::string_view text);  // ASCII letters to upper case
 std::string LCase(std::string_view text);
 
 // Substring from the 1-based start, at most length characters (what there is); a start below
@@ -19,7 +19,9 @@ std::string Mid(std::string_view text, long long start, long long length = -1);
 std::string Left(std::string_view text, long long length);
 std::string Right(std::string_view text, long long length);
 
-// 1-based position of what in text, searching from the 1-based start; 0 when absent.
+// 1-based position of what in text, searching from the 1-based start; 0 when absent. An empty
+// what gives start while start is at most the length plus 1. A start below 1 fails with
+// VbError(err::InvalidProcedureCall).
 long long InStr(std::string_view text, std::string_view what, long long start = 1);
 
 }  // namespace velkaro
