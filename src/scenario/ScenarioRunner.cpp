@@ -26,7 +26,7 @@ struct ScenarioStopped : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Answers message boxes from the scenario's queued answers and keeps every box for checking.
 class ScenarioPresenter : public toolkit::MessagePresenter {
@@ -37,7 +37,7 @@ public:
             return toolkit::mb::OK;
         }
         if (answers.empty()) {
-            throw ScenarioStopped("an answer for the question " + quoted(box.prompt()) + ", none was given");
+            throw ScenarioStopped("an answer for the question " + quote(box.prompt()) + ", none was given");
         }
         toolkit::MessageBoxRecord answered = box;
         answered.answer = answers.front();
@@ -109,7 +109,7 @@ public:
             fail(result, i, "no end of the program outside an event, it ended");
         }
         for (const auto& box : presenter_.pending) {
-            fail(result, lines.size(), "every message box checked, " + quoted(box.prompt()) + " was not");
+            fail(result, lines.size(), "every message box checked, " + quote(box.prompt()) + " was not");
         }
         return result;
     }
@@ -185,7 +185,7 @@ private:
 
     static void compare(const std::string& what, const std::string& expected, const std::string& found) {
         if (expected != found) {
-            throw StepFailed(what + " = " + quoted(expected) + ", found " + quoted(found));
+            throw StepFailed(what + " = " + quote(expected) + ", found " + quote(found));
         }
     }
 
@@ -270,7 +270,7 @@ private:
             expectedLines.push_back(w[k]);
         }
         if (presenter_.pending.empty()) {
-            throw StepFailed("a message box " + quoted(toolkit::MessageBoxRecord{expectedLines, {}, {}, {}, {}, {}}.prompt()) +
+            throw StepFailed("a message box " + quote(toolkit::MessageBoxRecord{expectedLines, {}, {}, {}, {}, {}}.prompt()) +
                              ", there was none");
         }
         const toolkit::MessageBoxRecord box = presenter_.pending.front();
@@ -379,7 +379,7 @@ private:
         const std::string& line = all[static_cast<std::size_t>(number - 1)];
         if (!std::regex_search(line, std::regex(pattern, std::regex::ECMAScript))) {
             throw StepFailed("line " + std::to_string(number) + " of " + path + " ~ " + pattern + ", found " +
-                             quoted(line));
+                             quote(line));
         }
     }
 
