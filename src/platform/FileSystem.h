@@ -27,9 +27,11 @@ public:
     // The host path a new file at windowsPath would get: its folder must exist (76 otherwise).
     std::filesystem::path hostPathForNewFile(std::string_view windowsPath) const;
 
-    // 53 for a missing file, 76 for a missing folder (or drive).
+    // 53 for a missing file, 76 for a missing folder (or drive, or a path without a drive
+    // letter), 52 for a name holding a character no Windows name can hold, 75 for a folder.
     TextInput openForInput(std::string_view windowsPath) const;
-    // Replaces the file when closed; 76 for a missing folder, 75 for a name the host refuses.
+    // Replaces the file when closed; 76 for a missing folder, 52 for a name no Windows name can
+    // be, 75 for a folder or a name the host refuses.
     TextOutput openForOutput(std::string_view windowsPath) const;
 
     // The one-name directory lookup: the file's name without folder, or "" when absent.
