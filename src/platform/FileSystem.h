@@ -17,7 +17,7 @@ namespace velkaro::platform {
 // case, an exact match first, as Windows does; a new file keeps the case it was given.
 // Every failure is a VbError carrying the Windows error number and naming the file.
 class FileSystem {
-public:
+  public:
     explicit FileSystem(DriveMap drives);
 
     const DriveMap& drives() const { return drives_; }
@@ -46,10 +46,14 @@ public:
 
     // Test hook: called with the Windows path before a replaced file is committed; returning
     // false makes the write fail midway, as a full disk would.
-    void setWriteFaultHook(std::function<bool(const std::string&)> hook) { writeFaultHook_ = std::move(hook); }
-    bool writeAllowed(const std::string& windowsPath) const { return !writeFaultHook_ || writeFaultHook_(windowsPath); }
+    void setWriteFaultHook(std::function<bool(const std::string&)> hook) {
+        writeFaultHook_ = std::move(hook);
+    }
+    bool writeAllowed(const std::string& windowsPath) const {
+        return !writeFaultHook_ || writeFaultHook_(windowsPath);
+    }
 
-private:
+  private:
     DriveMap drives_;
     std::function<bool(const std::string&)> writeFaultHook_;
 };
