@@ -17,7 +17,7 @@ namespace velkaro::platform {
 // case, an exact match first, as Windows does; a new file keeps the case it was given.
 // Every failure is a VbError carrying the Windows error number and naming the file.
 class FileSystem {
-public:
+  public:
     explicit FileSystem(DriveMap drives);
 
     const DriveMap& drives() const { return drives_; }
@@ -27,9 +27,11 @@ public:
     // The host path a new file at windowsPath would get: its folder must exist (76 otherwise).
     std::filesystem::path hostPathForNewFile(std::string_view windowsPath) const;
 
-    // 53 for a missing file, 76 for a missing folder (or drive).
+    // 53 for a missing file, 76 for a missing folder (or drive, or a path without a drive
+    // letter), 52 for a name holding a character no Windows name can hold, 75 for a folder.
     TextInput openForInput(std::string_view windowsPath) const;
-    // Replaces the file when closed; 76 for a missing folder, 75 for a name the host refuses.
+    // Replaces the file when closed; 76 for a missing folder, 52 for a name no Windows name can
+    // be, 75 for a folder or a name the host refuses.
     TextOutput openForOutput(std::string_view windowsPath) const;
 
     // The one-name directory lookup: the file's name without folder, or "" when absent.
@@ -44,10 +46,14 @@ public:
 
     // Test hook: called with the Windows path before a replaced file is committed; returning
     // false makes the write fail midway, as a full disk would.
-    void setWriteFaultHook(std::function<bool(const std::string&)> hook) { writeFaultHook_ = std::move(hook); }
-    bool writeAllowed(const std::string& windowsPath) const { return !writeFaultHook_ || writeFaultHook_(windowsPath); }
+    void setWriteFaultHook(std::function<bool(const std::string&)> hook) {
+        writeFaultHook_ = std::move(hook);
+    }
+    bool writeAllowed(const std::string& windowsPath) const {
+        return !writeFaultHook_ || writeFaultHook_(windowsPath);
+    }
 
-private:
+  private:
     DriveMap drives_;
     std::function<bool(const std::string&)> writeFaultHook_;
 };

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "common/VbError.h"
+#include "platform/FileSystem.h"
+#include "platform/TempFolder.h"
+
+namespace velkaro::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+int errorNumberOf(const std::function<void()>& action, const std::string& namedPath = {}) {
+    try {
+        action();
+    } catch (const VbError& e) {
+        if (!namedPath.empty()) {
+            EXPECT_NE(e.detail().find(namedPath), std::string::npos) << e.detail();
+        }
+        return e.number();
+    }
+    return 0;
+}
+
+class FileSystemTest : public ::testing::Test {
+  protected:
+    FileSystemTest() : files_(drivesOf(temp_)) {
+        temp_.write("c/FS2000/Fmcwp/navdata/Sids/KSEA-HAROB6.wsd", "sid\r\n");
+        temp_.write("c/FS2000/Fmcwp/navdata/wpNavFIX.txt", "fixes\r\n");
+        temp_.makeFolder("c/FS2000/Fmcwp/navdata/Stars");
+    }
+
+    static DriveMap drivesOf(const test::TempFolder& temp) {
+        DriveMap drives;
+        drives.map('c', temp.makeFolder("c"));
+        drives.map('D', temp.makeFolder("d"));
+        return drives;
+    }
+
+    std::string contentsOf(const std::string& windowsPath) {
+        TextInput in = files_.openForInput(windowsPath);
+        std::string all;
+        while (!in.Eof()) {
+            all += in.LineInput() + "|";
+        }
+        return all;
+    }
+
+    test::TempFolder temp_;
+    FileSystem files_;
+};
+
+TEST_F(FileSystemTest, ComponentsMatchWithoutRegardToCase) {
+    const fs::path sid = temp_.path() / "c/FS2000/Fmcwp/navdata/Sids/KSEA-HAROB6.wsd";
+    for (const char* path : {
+             "C:\\FS2000\\Fmcwp\\navdata\\Sids\\KSEA-HAROB6.wsd",
+             "c:\\fs2000\\FMCWP\\NAVDATA\\sids\\ksea-harob6.WSD",
+             "C:\\FS2000\\\\Fmcwp\\.\\navdata\\Sids\\\\KSEA-HAROB6.wsd",
+             "C:\\..\\..\\FS2000\\Fmcwp\\Stars\\..\\navdata\\Stars\\..\\Sids\\KSEA-HAROB6.wsd",
+             "C:\\FS2000 \\Fmcwp\\navdata\\Sids\\KSEA-HAROB6.wsd.",
+         }) {
+        EXPECT_EQ(files_.findExisting(path), sid) << path;
+    }
+    EXPECT_EQ(contentsOf("C:\\FS2000\\FMCWP\\navdata\\wpNavFIX.txt"), "fixes|");
+    EXPECT_EQ(files_.findExisting("C:\\"), temp_.path() / "c");
+    EXPECT_EQ(files_.findExisting("C:\\fs2000\\fmcwp\\"), temp_.path() / "c/FS2000/Fmcwp");
+    // Only "\" separates; a "/" is a character no name can hold.
+    EXPECT_FALSE(files_.findExisting("C:/FS2000/Fmcwp"));
+    EXPECT_FALSE(files_.findExisting("FS2000\\Fmcwp"));
+    EXPECT_FALSE(files_.findExisting("E:\\"));
+}
+
+TEST_F(FileSystemTest, ExactMatchIsPreferredOverOneDifferingInCase) {
+    temp_.write("c/Data/Route.txt", "upper\r\n");
+    temp_.write("c/Data/route.txt", "lower\r\n");
+    temp_.write("c/data/route.txt", "other folder\r\n");
+    EXPECT_EQ(contentsOf("C:\\Data\\Route.txt"), "upper|");
+    EXPECT_EQ(contentsOf("C:\\Data\\route.txt"), "lower|");
+    EXPECT_EQ(contentsOf("C:\\data\\route.txt"), "other folder|");
+    // without an exact match the choice is still always the same one
+    EXPECT_EQ(files_.findExisting("C:\\DATA\\ROUTE.TXT"), temp_.path() / "c/Data/Route.txt");
+}
+
+TEST_F(FileSystemTest, OpeningFailsWithTheWindowsNumbers) {
+    const struct {
+        const char* path;
+        int number;
+    } cases[] = {
+        {"C:\\FS2000\\Fmcwp\\navdata\\Sids\\KSEA-NONE.wsd", err::FileNotFound},
+        {"C:\\FS2000\\Fmcwp\\navdata\\Nothing\\KSEA-HAROB6.wsd", err::PathNotFound},
+        {"C:\\FS2000\\Fmcwp\\navdata\\wpNavFIX.txt\\x.txt", err::PathNotFound},
+        {"E:\\FS2000\\x.txt", err::PathNotFound},
+        {"FS2000\\x.txt", err::PathNotFound},
+        {"C:\\FS2000\\Fmcwp\\navdata\\Sids", err::PathFileAccessError},
+        {"C:\\FS2000\\Fmcwp\\", err::PathFileAccessError},
+        {"C:\\", err::PathFileAccessError},
+        {"C:\\FS2000\\a*b.txt", err::BadFileName},
+        {"C:\\FS2000/Fmcwp\\x.txt", err::BadFileName},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorNumberOf([&] { files_.openForInput(c.path); }, c.path), c.number) << c.path;
+    }
+}
+
+TEST_F(FileSystemTest, DirGivesTheNameAsOnDisk) {
+    EXPECT_EQ(files_.Dir("c:\\fs2000\\fmcwp\\navdata\\sids\\ksea-harob6.wsd"), "KSEA-HAROB6.wsd");
+    EXPECT_EQ(files_.Dir("C:\\FS2000\\Fmcwp\\navdata\\Sids\\KSEA-NONE.wsd"), "");
+    EXPECT_EQ(files_.Dir("C:\\FS2000\\Missing\\KSEA-HAROB6.wsd"), "");
+    EXPECT_EQ(files_.Dir("E:\\KSEA-HAROB6.wsd"), "");
+    // a folder is not a file
+    EXPECT_EQ(files_.Dir("C:\\FS2000\\Fmcwp\\navdata\\Sids"), "");
+    temp_.write("c/FS2000/Fmcwp/navdata/Sids/KSEA-ALPS2.wsd", "");
+    EXPECT_EQ(files_.Dir("C:\\FS2000\\Fmcwp\\navdata\\Sids\\ksea-*.WSD"), "KSEA-ALPS2.wsd");
+    EXPECT_EQ(files_.Dir("C:\\FS2000\\Fmcwp\\navdata\\Sids\\"), "KSEA-ALPS2.wsd");
+    EXPECT_EQ(files_.Dir("C:\\FS2000\\Fmcwp\\navdata\\Sids\\*.txt"), "");
+}
+
+TEST_F(FileSystemTest, ListingsAreSortedWithoutRegardToCase) {
+    for (const char* name : {"b.wsd", "A.wsd", "c.WSD", "readme", "a.txt", "Notes.txt"}) {
+        temp_.write(fs::path("d/Procs") / name, "");
+    }
+    for (const char* name : {"zeta", "Alpha", "beta"}) {
+        temp_.makeFolder(fs::path("d/Procs") / name);
+    }
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(files_.subfolders("D:\\procs"), (Names{"Alpha", "beta", "zeta"}));
+    EXPECT_EQ(files_.subfolders("D:\\procs\\"), (Names{"Alpha", "beta", "zeta"}));
+    EXPECT_EQ(files_.subfolders("D:\\nothing"), Names{});
+    const struct {
+        const char* pattern;
+        Names names;
+    } cases[] = {
+        {"*.*", {"a.txt", "A.wsd", "b.wsd", "c.WSD", "Notes.txt", "readme"}},
+        {"*", {"a.txt", "A.wsd", "b.wsd", "c.WSD", "Notes.txt", "readme"}},
+        {"*.wsd", {"A.wsd", "b.wsd", "c.WSD"}},
+        {"?.*", {"a.txt", "A.wsd", "b.wsd", "c.WSD"}},
+        {"n*", {"Notes.txt"}},
+        {"*e*", {"Notes.txt", "readme"}},
+        {"x*", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files_.files("D:\\Procs", c.pattern), c.names) << c.pattern;
+    }
+    EXPECT_EQ(files_.files("D:\\nothing", "*"), Names{});
+}
+
+TEST(MatchesPattern, WildcardsIgnoreCase) {
+    EXPECT_TRUE(matchesPattern("KSEA-HAROB6.wsd", "*.WSD"));
+    EXPECT_TRUE(matchesPattern("KSEA-HAROB6.wsd", "ksea-?arob6.*"));
+    EXPECT_TRUE(matchesPattern("noextension", "*.*"));
+    EXPECT_TRUE(matchesPattern("a.b.c", "*.c"));
+    EXPECT_TRUE(matchesPattern("", "*"));
+    EXPECT_FALSE(matchesPattern("KSEA.wsd", "?.wsd"));
+    EXPECT_FALSE(matchesPattern("KSEA.wsdx", "*.wsd"));
+    EXPECT_FALSE(matchesPattern("abc", "abcd"));
+}
+
+TEST_F(FileSystemTest, FolderExists) {
+    EXPECT_TRUE(files_.folderExists("C:\\"));
+    EXPECT_TRUE(files_.folderExists("c:\\fs2000\\FMCWP\\navdata\\stars\\"));
+    EXPECT_FALSE(files_.folderExists("C:\\FS2000\\Fmcwp\\navdata\\wpNavFIX.txt"));
+    EXPECT_FALSE(files_.folderExists("C:\\FS2000\\Nothing"));
+    EXPECT_FALSE(files_.folderExists("E:\\"));
+}
+
+}  // namespace
+}  // namespace velkaro::platform

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <unistd.h>
+
+#include "common/VbError.h"
+#include "platform/FileSystem.h"
+#include "platform/TempFolder.h"
+
+namespace velkaro::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextOutputTest : public ::testing::Test {
+  protected:
+    TextOutputTest() : files_(drivesOf(temp_)) {
+        temp_.write("c/Velkaro/Velkaro.INI", kOldSettings);
+    }
+
+    static DriveMap drivesOf(const test::TempFolder& temp) {
+        DriveMap drives;
+        drives.map('C', temp.makeFolder("c"));
+        return drives;
+    }
+
+    int errorOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const VbError& e) {
+            lastDetail_ = e.detail();
+            return e.number();
+        }
+        return 0;
+    }
+
+    // Only the file itself is left in the folder: no temporary file stays behind.
+    void expectOnlyTheSettingsFile() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(temp_.path() / "c/Velkaro")) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"Velkaro.INI"});
+    }
+
+    static constexpr const char* kOldSettings = "C:\\FS2000\r\nN\r\nW\r\nW\r\n";
+    test::TempFolder temp_;
+    FileSystem files_;
+    std::string lastDetail_;
+};
+
+TEST_F(TextOutputTest, CloseReplacesTheFileWithLinesEndedByCrLf) {
+    TextOutput out = files_.openForOutput("c:\\VELKARO\\velkaro.ini");
+    out.PrintLine("D:\\FS2000");
+    out.PrintLine("");
+    out.PrintLine("E");
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), kOldSettings);  // nothing until Close
+    out.Close();
+    // The existing file keeps the name it has on disk.
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), "D:\\FS2000\r\n\r\nE\r\n");
+    expectOnlyTheSettingsFile();
+    out.Close();  // a second Close does nothing
+}
+
+TEST_F(TextOutputTest, NewFileKeepsTheCaseItWasGiven) {
+    TextOutput out = files_.openForOutput("C:\\velkaro\\KSEA-HAROB6.wsd");
+    out.PrintLine("W,HAROB");
+    out.Close();
+    EXPECT_EQ(temp_.read("c/Velkaro/KSEA-HAROB6.wsd"), "W,HAROB\r\n");
+    EXPECT_EQ(files_.Dir("C:\\Velkaro\\ksea-harob6.WSD"), "KSEA-HAROB6.wsd");
+}
+
+TEST_F(TextOutputTest, FailureMidwayLeavesTheOldFileByteForByte) {
+    std::vector<std::string> asked;
+    files_.setWriteFaultHook([&](const std::string& path) {
+        asked.push_back(path);
+        return false;
+    });
+    TextOutput out = files_.openForOutput("C:\\Velkaro\\Velkaro.INI");
+    out.PrintLine("a line that will never arrive");
+    EXPECT_EQ(errorOf([&] { out.Close(); }), err::DeviceIoError);
+    EXPECT_NE(lastDetail_.find("C:\\Velkaro\\Velkaro.INI"), std::string::npos);
+    EXPECT_EQ(asked, std::vector<std::string>{"C:\\Velkaro\\Velkaro.INI"});
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), kOldSettings);
+    expectOnlyTheSettingsFile();
+}
+
+TEST_F(TextOutputTest, DroppedWithoutCloseLeavesTheOldFile) {
+    try {
+        TextOutput out = files_.openForOutput("C:\\Velkaro\\Velkaro.INI");
+        out.PrintLine("half");
+        throw std::runtime_error("failure while writing");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), kOldSettings);
+    expectOnlyTheSettingsFile();
+}
+
+TEST_F(TextOutputTest, OpeningFailsWithoutWritingAnything) {
+    temp_.makeFolder("c/Sub");
+    const struct {
+        const char* path;
+        int number;
+    } cases[] = {
+        {"C:\\Nothing\\Velkaro.INI", err::PathNotFound},
+        {"E:\\Velkaro.INI", err::PathNotFound},
+        {"C:\\Velkaro\\KSEA?.wsd", err::BadFileName},
+        {"C:\\Velkaro\\a:b.wsd", err::BadFileName},
+        {"C:\\Velkaro\\a|b.wsd", err::BadFileName},
+        {"C:\\Velkaro\\a\"b.wsd", err::BadFileName},
+        {"C:\\Velkaro\\a/b.wsd", err::BadFileName},
+        {"C:\\sub", err::PathFileAccessError},
+        {"C:\\Velkaro\\", err::PathFileAccessError},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf([&] { files_.openForOutput(c.path); }), c.number) << c.path;
+        EXPECT_NE(lastDetail_.find(c.path), std::string::npos) << lastDetail_;
+    }
+    expectOnlyTheSettingsFile();
+}
+
+TEST_F(TextOutputTest, NameTheHostRefusesGives75WithTheReason) {
+    const std::string path = "C:\\Velkaro\\" + std::string(300, 'n') + ".wsd";
+    // The host may refuse at the opening or only when the file is put in place.
+    EXPECT_EQ(errorOf([&] {
+                  TextOutput out = files_.openForOutput(path);
+                  out.PrintLine("W");
+                  out.Close();
+              }),
+              err::PathFileAccessError);
+    EXPECT_GT(lastDetail_.size(), path.size() + 2) << lastDetail_;
+    expectOnlyTheSettingsFile();
+}
+
+TEST_F(TextOutputTest, FolderThatRefusesWritingGives75WithTheReason) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not hold back the superuser";
+    }
+    const fs::path folder = temp_.makeFolder("c/Locked");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(errorOf([&] { files_.openForOutput("C:\\Locked\\new.txt"); }),
+              err::PathFileAccessError);
+    EXPECT_GT(lastDetail_.size(), std::string("C:\\Locked\\new.txt: ").size());
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace velkaro::platform
