@@ -15,7 +15,8 @@ ModifyProcedure::ModifyProcedure(Program& program) : ProgramForm(program, "Modif
 
 void ModifyProcedure::BuildFilename() {
     control("FilenameText")
-        .setCaption(procedure::buildFileName(control("AptNameText").Text(), control("BasicNameText").Text(),
+        .setCaption(procedure::buildFileName(control("AptNameText").Text(),
+                                             control("BasicNameText").Text(),
                                              control("TransitionText").Text(), vars().ProcedureKind,
                                              control("RwySpecificCheck").Value()));
 }
@@ -39,8 +40,8 @@ void ModifyProcedure::ClearDataCommand_Click() {
     control("AddWaypointCommand").setEnabled(true);
     fix.setText("");
     fix.setEnabled(true);
-    for (const char* box : {"DDMLatText", "DMMLatText", "DDMLongText", "DMMLongText", "Alt1Text", "Alt2Text",
-                            "AirspeedText", "FreqText", "NAVIDText"}) {
+    for (const char* box : {"DDMLatText", "DMMLatText", "DDMLongText", "DMMLongText", "Alt1Text",
+                            "Alt2Text", "AirspeedText", "FreqText", "NAVIDText"}) {
         control(box).setText("");
     }
     control("FreqText").setEnabled(true);
@@ -61,9 +62,15 @@ void ModifyProcedure::NorestrictionOption_Click() {
     control("Alt1Label").setCaption(OneAltitudeCaption);
 }
 
-void ModifyProcedure::AtOption_Click() { NorestrictionOption_Click(); }
-void ModifyProcedure::AtBelowOption_Click() { NorestrictionOption_Click(); }
-void ModifyProcedure::AtAboveOption_Click() { NorestrictionOption_Click(); }
+void ModifyProcedure::AtOption_Click() {
+    NorestrictionOption_Click();
+}
+void ModifyProcedure::AtBelowOption_Click() {
+    NorestrictionOption_Click();
+}
+void ModifyProcedure::AtAboveOption_Click() {
+    NorestrictionOption_Click();
+}
 
 void ModifyProcedure::AtAboveAtBelowOption_Click() {
     auto& alt2 = control("Alt2Text");
@@ -77,7 +84,8 @@ void ModifyProcedure::AtAboveAtBelowOption_Click() {
 }
 
 void ModifyProcedure::RwySpecificCheck_Click() {
-    control("TransitionLabel1").setCaption(control("RwySpecificCheck").Value() ? "Runway" : "Transition");
+    control("TransitionLabel1")
+        .setCaption(control("RwySpecificCheck").Value() ? "Runway" : "Transition");
 }
 
 // The purpose is set before the boxes are cleared and the form is shown, so that the form

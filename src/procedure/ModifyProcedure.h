@@ -10,7 +10,7 @@ namespace velkaro {
 // The procedure editor: the name boxes that make the file name, the boxes of one waypoint,
 // the procedure's list of waypoints, the restriction options and the buttons acting on them.
 class ModifyProcedure : public ProgramForm {
-public:
+  public:
     explicit ModifyProcedure(Program& program);
 
     void Form_Load() override;
@@ -28,7 +28,7 @@ public:
     void AtAboveAtBelowOption_Click();
     void RwySpecificCheck_Click();
 
-private:
+  private:
     // Laying out the controls (ModifyProcedureDesign.cpp).
     void layOutControls();
     void wireHandlers();
@@ -59,9 +59,10 @@ private:
     void FixNameText_lostfocus();
     void NAVIDText_LostFocus();
     bool numbersOnlyTest(std::string_view box);
-    void degreeTest(std::string_view box, double limit, std::string_view rangeMessage, bool& changed);
-    void minuteTest(std::string_view box, std::string_view degreeBox, double limit, std::string_view zeroMessage,
+    void degreeTest(std::string_view box, double limit, std::string_view rangeMessage,
                     bool& changed);
+    void minuteTest(std::string_view box, std::string_view degreeBox, double limit,
+                    std::string_view zeroMessage, bool& changed);
     void refuse(std::string_view box, std::string_view message, bool keepAnswer);
     void upperCase(std::string_view box);
 

@@ -15,7 +15,9 @@ std::string decimalPosition(const std::string& degrees, const std::string& minut
     return NumberText(positive ? value : -value);
 }
 
-std::string orZero(const std::string& text) { return text.empty() ? "0" : text; }
+std::string orZero(const std::string& text) {
+    return text.empty() ? "0" : text;
+}
 
 }  // namespace
 
@@ -40,10 +42,11 @@ void ModifyProcedure::AddWaypointCommand_Click() {
     control("ClearDataCommand").setEnabled(true);
     auto& list = control("WaypointList");
     if (!list.Text().empty()) {
-        const int answer = MsgBox("You have a current waypoint already selected.\r\n"
-                                  "Do you really want to Add a new waypoint?\r\n"
-                                  "If yes, the current values will be cleared.",
-                                  toolkit::mb::YesNo | toolkit::mb::Critical | toolkit::mb::DefaultButton2);
+        const int answer = MsgBox(
+            "You have a current waypoint already selected.\r\n"
+            "Do you really want to Add a new waypoint?\r\n"
+            "If yes, the current values will be cleared.",
+            toolkit::mb::YesNo | toolkit::mb::Critical | toolkit::mb::DefaultButton2);
         vars().Response = NumberText(answer);
         if (answer == toolkit::mb::Yes) {
             ClearDataCommand_Click();
@@ -60,13 +63,15 @@ void ModifyProcedure::AddWaypointCommand_Click() {
     const std::string lonDeg = control("DDMLongText").Text();
     const std::string lonMin = control("DMMLongText").Text();
     if (fix.empty() && navaid.empty()) {
-        MsgBox("This added segment needs a fix or NAVAID name.", toolkit::mb::OKOnly, "Type Fix Name");
+        MsgBox("This added segment needs a fix or NAVAID name.", toolkit::mb::OKOnly,
+               "Type Fix Name");
         control("FixNameText").SetFocus();
         control("FreqText").setText("");
         return;
     }
     if (!fix.empty() && !navaid.empty()) {
-        MsgBox("There is both a Fix and Navaid ID.", toolkit::mb::OKOnly, "Delete one to continue.");
+        MsgBox("There is both a Fix and Navaid ID.", toolkit::mb::OKOnly,
+               "Delete one to continue.");
         return;
     }
     if (!navaid.empty() && freq.empty()) {

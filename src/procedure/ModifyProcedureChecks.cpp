@@ -8,15 +8,16 @@ namespace velkaro {
 
 namespace {
 constexpr const char* NumbersOnly = "Enter only numbers please.";
-const std::string LatitudeRange = "There are no Latitude values greater than 90.\r\n" + std::string(23, ' ') +
-                                  "Please correct.";
-const std::string LongitudeRange = "There are no Longitude values greater than 180.\r\n" + std::string(23, ' ') +
-                                   "Please correct.";
-const std::string LatitudeZero = "Latitude degrees is 90. Minutes must be zero.\r\n" + std::string(25, ' ') +
-                                 "Please correct.";
-const std::string LongitudeZero = "Longitude degrees is 180. Minutes must be zero.\r\n" + std::string(25, ' ') +
-                                  "Please correct.";
-const std::string BelowSixty = "Minutes must be less than 60.\r\n" + std::string(12, ' ') + "Please correct.";
+const std::string LatitudeRange =
+    "There are no Latitude values greater than 90.\r\n" + std::string(23, ' ') + "Please correct.";
+const std::string LongitudeRange = "There are no Longitude values greater than 180.\r\n" +
+                                   std::string(23, ' ') + "Please correct.";
+const std::string LatitudeZero =
+    "Latitude degrees is 90. Minutes must be zero.\r\n" + std::string(25, ' ') + "Please correct.";
+const std::string LongitudeZero = "Longitude degrees is 180. Minutes must be zero.\r\n" +
+                                  std::string(25, ' ') + "Please correct.";
+const std::string BelowSixty =
+    "Minutes must be less than 60.\r\n" + std::string(12, ' ') + "Please correct.";
 }  // namespace
 
 void ModifyProcedure::refuse(std::string_view box, std::string_view message, bool keepAnswer) {
@@ -36,7 +37,8 @@ bool ModifyProcedure::numbersOnlyTest(std::string_view box) {
     return true;
 }
 
-void ModifyProcedure::degreeTest(std::string_view box, double limit, std::string_view rangeMessage, bool& changed) {
+void ModifyProcedure::degreeTest(std::string_view box, double limit, std::string_view rangeMessage,
+                                 bool& changed) {
     const std::string text = control(box).Text();
     if (LenientNumber(text) > limit) {
         refuse(box, rangeMessage, false);
@@ -72,19 +74,35 @@ void ModifyProcedure::upperCase(std::string_view box) {
     c.setText(UCase(c.Text()));
 }
 
-void ModifyProcedure::AirspeedText_Change() { numbersOnlyTest("AirspeedText"); }
-void ModifyProcedure::Alt1Text_LostFocus() { numbersOnlyTest("Alt1Text"); }
-void ModifyProcedure::Alt2Text_LostFocus() { numbersOnlyTest("Alt2Text"); }
-void ModifyProcedure::FreqText_LostFocus() { numbersOnlyTest("FreqText"); }
-void ModifyProcedure::DDMLatText_LostFocus() { degreeTest("DDMLatText", 90, LatitudeRange, LatChanged); }
-void ModifyProcedure::DDMLongText_LostFocus() { degreeTest("DDMLongText", 180, LongitudeRange, LongChanged); }
+void ModifyProcedure::AirspeedText_Change() {
+    numbersOnlyTest("AirspeedText");
+}
+void ModifyProcedure::Alt1Text_LostFocus() {
+    numbersOnlyTest("Alt1Text");
+}
+void ModifyProcedure::Alt2Text_LostFocus() {
+    numbersOnlyTest("Alt2Text");
+}
+void ModifyProcedure::FreqText_LostFocus() {
+    numbersOnlyTest("FreqText");
+}
+void ModifyProcedure::DDMLatText_LostFocus() {
+    degreeTest("DDMLatText", 90, LatitudeRange, LatChanged);
+}
+void ModifyProcedure::DDMLongText_LostFocus() {
+    degreeTest("DDMLongText", 180, LongitudeRange, LongChanged);
+}
 void ModifyProcedure::DMMLatText_LostFocus() {
     minuteTest("DMMLatText", "DDMLatText", 90, LatitudeZero, LatChanged);
 }
 void ModifyProcedure::DMMLongText_LostFocus() {
     minuteTest("DMMLongText", "DDMLongText", 180, LongitudeZero, LongChanged);
 }
-void ModifyProcedure::FixNameText_lostfocus() { upperCase("FixNameText"); }
-void ModifyProcedure::NAVIDText_LostFocus() { upperCase("NAVIDText"); }
+void ModifyProcedure::FixNameText_lostfocus() {
+    upperCase("FixNameText");
+}
+void ModifyProcedure::NAVIDText_LostFocus() {
+    upperCase("NAVIDText");
+}
 
 }  // namespace velkaro

@@ -13,11 +13,20 @@ void ModifyProcedure::layOutControls() {
     setCaption("Procedure Editor");
     setSize(10200, 7500);
 
-    label("ActionLabel", "").at(120, 60, 9960, 375).font(13.5, true, true).align(toolkit::Alignment::Center);
+    label("ActionLabel", "")
+        .at(120, 60, 9960, 375)
+        .font(13.5, true, true)
+        .align(toolkit::Alignment::Center);
 
     // Title and file name.
-    label("FilenameLabel", "Filename").at(120, 520, 3360, 255).font(Heading, true).align(toolkit::Alignment::Center);
-    label("FilenameText", "").at(120, 790, 3360, 285).font(Heading, true).align(toolkit::Alignment::Center);
+    label("FilenameLabel", "Filename")
+        .at(120, 520, 3360, 255)
+        .font(Heading, true)
+        .align(toolkit::Alignment::Center);
+    label("FilenameText", "")
+        .at(120, 790, 3360, 285)
+        .font(Heading, true)
+        .align(toolkit::Alignment::Center);
     button("SaveCommand", "Save Procedure").at(3600, 560, 1500, 495).tab(12);
     label("ICAOLabel", "ICAO").at(120, 1140, 700, 255).font(Small, true);
     textBox("AptNameText").at(120, 1400, 700, 285).max(4).tab(0);
@@ -25,15 +34,24 @@ void ModifyProcedure::layOutControls() {
     textBox("BasicNameText").at(900, 1400, 1200, 285).max(7).tab(1).setLocked(true);
     label("TransitionLabel1", "Transition").at(2200, 1140, 1300, 255).font(Small, true);
     textBox("TransitionText").at(2200, 1400, 1300, 285).max(7).tab(2).setLocked(true);
-    checkBox("RwySpecificCheck", "Runway Specific").at(2200, 1740, 1700, 255).tab(31).setEnabled(false);
+    checkBox("RwySpecificCheck", "Runway Specific")
+        .at(2200, 1740, 1700, 255)
+        .tab(31)
+        .setEnabled(false);
 
     // The waypoint buttons, two columns under their heading.
-    label("Label3", "Waypoint Options").at(5520, 520, 4560, 255).font(Heading, true).align(toolkit::Alignment::Center);
+    label("Label3", "Waypoint Options")
+        .at(5520, 520, 4560, 255)
+        .font(Heading, true)
+        .align(toolkit::Alignment::Center);
     button("AddWaypointCommand", "Add").at(5520, 820, 2200, 375).tab(11);
     button("ModifyWaypointCommand", "Modify").at(7880, 820, 2200, 375).tab(15).setEnabled(false);
     button("DeleteWaypointCommand", "Delete").at(5520, 1260, 2200, 375).tab(14).setEnabled(false);
     button("AddArcCommand", "Add ARC").at(7880, 1260, 2200, 375).tab(34);
-    button("ClearDataCommand", "   Clear All    Input Boxes").at(5520, 1700, 2200, 495).tab(29).wrap();
+    button("ClearDataCommand", "   Clear All    Input Boxes")
+        .at(5520, 1700, 2200, 495)
+        .tab(29)
+        .wrap();
     button("OopsCommand", "No Changes Just Exit").at(7880, 1700, 2200, 495).tab(13);
 
     // The list of waypoints down the left edge.
@@ -85,26 +103,38 @@ void ModifyProcedure::layOutControls() {
 
     // Altitudes, speed and the kind of restriction.
     label("Alt1Label", "      Altitude").at(5760, 2400, 1300, 450).font(Small, true).wrap();
-    label("Alt2Label", " Upper      Altitude").at(7160, 2400, 1300, 450).font(Small, true).wrap().setEnabled(false);
+    label("Alt2Label", " Upper      Altitude")
+        .at(7160, 2400, 1300, 450)
+        .font(Small, true)
+        .wrap()
+        .setEnabled(false);
     label("Label4", "   Airspeed").at(8560, 2400, 1300, 450).font(Small, true);
     textBox("Alt1Text").at(5760, 2900, 1300, 285).max(5).tab(8);
     auto& alt2 = textBox("Alt2Text").at(7160, 2900, 1300, 285).max(5).tab(10);
     alt2.setEnabled(false);
     alt2.setBackColor(toolkit::Grey);
     textBox("AirspeedText").at(8560, 2900, 1300, 285).max(3).tab(9);
-    auto& restrictions = frame("Frame4", "Type of Restriction").at(5760, 3400, 4100, 2000).font(Small, true);
-    option("NoRestrictionOption", "No Restriction").in(restrictions).at(240, 300, 3600, 255).tab(25).setValue(true);
+    auto& restrictions =
+        frame("Frame4", "Type of Restriction").at(5760, 3400, 4100, 2000).font(Small, true);
+    option("NoRestrictionOption", "No Restriction")
+        .in(restrictions)
+        .at(240, 300, 3600, 255)
+        .tab(25)
+        .setValue(true);
     option("AtOption", "At").in(restrictions).at(240, 620, 3600, 255).tab(30);
     option("AtBelowOption", "At or Below").in(restrictions).at(240, 940, 3600, 255).tab(26);
     option("AtAboveOption", "At or Above").in(restrictions).at(240, 1260, 3600, 255).tab(27);
-    option("AtAboveAtBelowOption", "At or Above & At or Below").in(restrictions).at(240, 1580, 3600, 255).tab(28);
+    option("AtAboveAtBelowOption", "At or Above & At or Below")
+        .in(restrictions)
+        .at(240, 1580, 3600, 255)
+        .tab(28);
 
     // The lines that divide the window into its regions.
     const toolkit::Geometry dividers[] = {
-        {0, 470, 10200, 0},    {0, 2250, 10200, 0},   {5400, 470, 0, 1780}, {1980, 2250, 0, 5250},
+        {0, 470, 10200, 0},    {0, 2250, 10200, 0},   {5400, 470, 0, 1780},  {1980, 2250, 0, 5250},
         {3600, 2250, 0, 5250}, {5640, 2250, 0, 5250}, {1980, 3700, 1620, 0}, {1980, 5900, 1620, 0},
         {3600, 3660, 2040, 0}, {3600, 5400, 2040, 0}, {5640, 3300, 4560, 0}, {5640, 5500, 4560, 0},
-        {7100, 2250, 0, 1050}, {8500, 2250, 0, 1050}, {3540, 470, 0, 1780}, {0, 7440, 10200, 0},
+        {7100, 2250, 0, 1050}, {8500, 2250, 0, 1050}, {3540, 470, 0, 1780},  {0, 7440, 10200, 0},
         {120, 2650, 1800, 0},  {0, 1100, 3540, 0},    {2040, 3700, 0, 0},
     };
     int number = 1;

@@ -57,8 +57,10 @@ void ModifyProcedure::Form_Load() {
             control("ActionLabel").setCaption(texts.action);
         }
     }
-    (vars().DefaultLatHemisphere == "N" ? control("NLatOption") : control("SLatOption")).setValue(true);
-    (vars().DefaultLongHemisphere == "E" ? control("ELongOption") : control("WLongOption")).setValue(true);
+    (vars().DefaultLatHemisphere == "N" ? control("NLatOption") : control("SLatOption"))
+        .setValue(true);
+    (vars().DefaultLongHemisphere == "E" ? control("ELongOption") : control("WLongOption"))
+        .setValue(true);
 
     if (!change) {
         // Records above the count are left as they are; nothing reads them.
@@ -85,15 +87,17 @@ void ModifyProcedure::openExistingProcedure() {
             control("TransitionText").setText(parts.transition);
             control("RwySpecificCheck").setValue(true);
             break;
-        case procedure::PickedName::Ending::Other: control("RwySpecificCheck").setValue(false); break;
+        case procedure::PickedName::Ending::Other:
+            control("RwySpecificCheck").setValue(false);
+            break;
     }
 
     const std::string path = vars().ProcedureFolder + fileName;
     const auto& files = platform().files();
     const std::span<WaypointRecord> table(vars().Waypoints);
     try {
-        const auto outcome = procedure::readProcedureFile(files, path, procedure::isApproachKind(vars().ProcedureKind),
-                                                          table);
+        const auto outcome = procedure::readProcedureFile(
+            files, path, procedure::isApproachKind(vars().ProcedureKind), table);
         vars().WaypointCount = outcome.count;
         if (outcome.coordinatesCut) {
             RewriteProcedureFile(files, vars());
@@ -114,7 +118,8 @@ void ModifyProcedure::openExistingProcedure() {
         }
         // Nothing is written and the menu comes back: the table cannot hold this procedure.
         vars().WaypointCount = 0;
-        MsgBox("Procedure " + fileName + " has more than " + std::to_string(WaypointCapacity) + " waypoints.\r\n" +
+        MsgBox("Procedure " + fileName + " has more than " + std::to_string(WaypointCapacity) +
+                   " waypoints.\r\n" +
                    "The editor can hold no more than that, so it can not open this file.",
                toolkit::mb::OKOnly | toolkit::mb::Critical, "Procedure too long.");
         Unload();
@@ -144,6 +149,8 @@ void ModifyProcedure::Form_Unload() {
     }
 }
 
-void ModifyProcedure::OopsCommand_Click() { Unload(); }
+void ModifyProcedure::OopsCommand_Click() {
+    Unload();
+}
 
 }  // namespace velkaro

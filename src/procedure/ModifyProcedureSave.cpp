@@ -15,16 +15,20 @@ void ModifyProcedure::SaveCommand_Click() {
         saveProcedure();
     } catch (const VbError& e) {
         switch (e.number()) {
-            case err::FileNotFound: showFolderChooser(); return;
+            case err::FileNotFound:
+                showFolderChooser();
+                return;
             case err::PathNotFound:
-                MsgBox("I could not find the 767 Pilot in Command (PIC) data files.\r\n"
-                       "Please insure PIC is loaded in it's default location within FS2000.\r\n"
-                       "This program can not run without the data files and must now terminate.",
-                       toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
+                MsgBox(
+                    "I could not find the 767 Pilot in Command (PIC) data files.\r\n"
+                    "Please insure PIC is loaded in it's default location within FS2000.\r\n"
+                    "This program can not run without the data files and must now terminate.",
+                    toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
                 program().reportProblem(e.what());
                 app().End();
             default:
-                MsgBox("An unknown error has crept in.\r\n", toolkit::mb::OKOnly | toolkit::mb::Critical,
+                MsgBox("An unknown error has crept in.\r\n",
+                       toolkit::mb::OKOnly | toolkit::mb::Critical,
                        "Program termination happens now.");
                 program().reportProblem(e.what());
                 app().End();
@@ -34,7 +38,8 @@ void ModifyProcedure::SaveCommand_Click() {
 
 void ModifyProcedure::saveProcedure() {
     if (control("AptNameText").Text().empty() || control("BasicNameText").Text().empty()) {
-        vars().Response = NumberText(MsgBox("The filename is missing.", toolkit::mb::OKOnly, "Complete filename."));
+        vars().Response = NumberText(
+            MsgBox("The filename is missing.", toolkit::mb::OKOnly, "Complete filename."));
         return;
     }
     BuildFilename();
@@ -46,22 +51,26 @@ void ModifyProcedure::saveProcedure() {
     const std::string path = vars().ProcedureFolder + fileName;
     const auto& files = platform().files();
     if (procedure::asksBeforeOverwrite(vars().ProcedureKind) && !files.Dir(path).empty()) {
-        const int answer = MsgBox("There is already a file by the same\r\n"
-                                  "name as the one you want to save.\r\n"
-                                  "Click Yes to overwrite that file.\r\n"
-                                  "Click No to change your filename.",
-                                  toolkit::mb::YesNo | toolkit::mb::Critical | toolkit::mb::DefaultButton2);
+        const int answer = MsgBox(
+            "There is already a file by the same\r\n"
+            "name as the one you want to save.\r\n"
+            "Click Yes to overwrite that file.\r\n"
+            "Click No to change your filename.",
+            toolkit::mb::YesNo | toolkit::mb::Critical | toolkit::mb::DefaultButton2);
         vars().Response = NumberText(answer);
         if (answer == toolkit::mb::No) {
             control("AptNameText").SetFocus();
             return;
         }
     }
-    const auto count = static_cast<std::size_t>(std::clamp(vars().WaypointCount, 0, WaypointCapacity));
+    const auto count =
+        static_cast<std::size_t>(std::clamp(vars().WaypointCount, 0, WaypointCapacity));
     procedure::writeProcedureFile(
         files, path,
-        procedure::savedHeader(platform::shortDateText(platform().clock().today()), vars().VersionText),
-        std::span<const WaypointRecord>(vars().Waypoints.data(), count), procedure::savedWaypointLine);
+        procedure::savedHeader(platform::shortDateText(platform().clock().today()),
+                               vars().VersionText),
+        std::span<const WaypointRecord>(vars().Waypoints.data(), count),
+        procedure::savedWaypointLine);
 
     vars().DefaultLatHemisphere = control("NLatOption").Value() ? "N" : "S";
     vars().DefaultLongHemisphere = control("ELongOption").Value() ? "E" : "W";

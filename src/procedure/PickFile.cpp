@@ -38,19 +38,24 @@ void PickFile::Form_Load() {
                 }
                 break;
             case err::PathNotFound:
-                MsgBox("I could not find the 767 Pilot in Command (PIC) data files in " + vars().FS2000Path +
-                           " .\r\n"
-                           "Please insure PIC is loaded in it's default location within FS2000.\r\n"
-                           "This program can not run without the data files and must now terminate.",
-                       toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
+                MsgBox(
+                    "I could not find the 767 Pilot in Command (PIC) data files in " +
+                        vars().FS2000Path +
+                        " .\r\n"
+                        "Please insure PIC is loaded in it's default location within FS2000.\r\n"
+                        "This program can not run without the data files and must now terminate.",
+                    toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
                 program().reportProblem(e.what());
                 app().End();
-            default: break;
+            default:
+                break;
         }
     }
 }
 
-void PickFile::PickICAO_Change() { control("FileList").setPattern(control("PickICAO").Text() + "*"); }
+void PickFile::PickICAO_Change() {
+    control("FileList").setPattern(control("PickICAO").Text() + "*");
+}
 
 void PickFile::FileList_Click() {
     const std::string name = control("FileList").FileName();
@@ -62,6 +67,8 @@ void PickFile::FileList_Click() {
     app().show("ModifyProcedure");
 }
 
-void PickFile::DoneCommand_Click() { Unload(); }
+void PickFile::DoneCommand_Click() {
+    Unload();
+}
 
 }  // namespace velkaro

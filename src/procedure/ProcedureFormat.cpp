@@ -42,7 +42,8 @@ bool endsInOlderMark(std::string_view comment) {
 }
 
 std::string missingDataText(const std::string& path, std::size_t line) {
-    return path + ": line " + std::to_string(line) + ": a waypoint line without exactly twelve fields";
+    return path + ": line " + std::to_string(line) +
+           ": a waypoint line without exactly twelve fields";
 }
 
 // One field of a waypoint line; the file's end inside a line means the line lacks data.
@@ -123,14 +124,20 @@ std::string joinLine(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-bool isChangeKind(std::string_view kind) { return kind == "D" || kind == "I" || kind == "S"; }
+bool isChangeKind(std::string_view kind) {
+    return kind == "D" || kind == "I" || kind == "S";
+}
 
-bool asksBeforeOverwrite(std::string_view kind) { return kind == "E" || kind == "J" || kind == "T"; }
+bool asksBeforeOverwrite(std::string_view kind) {
+    return kind == "E" || kind == "J" || kind == "T";
+}
 
-bool isApproachKind(std::string_view kind) { return kind == "I" || kind == "J"; }
+bool isApproachKind(std::string_view kind) {
+    return kind == "I" || kind == "J";
+}
 
-std::string buildFileName(std::string_view icao, std::string_view basicName, std::string_view transition,
-                          std::string_view kind, bool runwaySpecific) {
+std::string buildFileName(std::string_view icao, std::string_view basicName,
+                          std::string_view transition, std::string_view kind, bool runwaySpecific) {
     std::string name = UCase(icao);
     if (!basicName.empty()) {
         name += "-" + UCase(basicName);
@@ -156,7 +163,8 @@ bool isUnfitFileName(std::string_view fileName) {
         return true;
     }
     for (const char c : fileName) {
-        if (static_cast<unsigned char>(c) < 32 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
+        if (static_cast<unsigned char>(c) < 32 ||
+            std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
             return true;
         }
     }
@@ -169,8 +177,10 @@ PickedName takeNameApart(std::string_view fileName) {
     parts.icao = std::string(fileName.substr(0, dash));
     const std::size_t basicStart = dash == std::string_view::npos ? fileName.size() : dash + 1;
     const std::size_t dot = fileName.find('.', basicStart);
-    parts.basicName = between(fileName, basicStart, dot == std::string_view::npos ? fileName.size() : dot);
-    const std::string_view ending = fileName.size() >= 2 ? fileName.substr(fileName.size() - 2) : fileName;
+    parts.basicName =
+        between(fileName, basicStart, dot == std::string_view::npos ? fileName.size() : dot);
+    const std::string_view ending =
+        fileName.size() >= 2 ? fileName.substr(fileName.size() - 2) : fileName;
     if (ending == "tr" || ending == "wy") {
         parts.ending = ending == "tr" ? PickedName::Ending::Transition : PickedName::Ending::Runway;
         if (dot != std::string_view::npos) {
@@ -209,13 +219,15 @@ std::string rewriteHeader(std::string_view version) {
 }
 
 std::string savedHeader(std::string_view dateText, std::string_view version) {
-    return "; This Terminal Procedure generated on " + std::string(dateText) + " by Velkaro " + std::string(version);
+    return "; This Terminal Procedure generated on " + std::string(dateText) + " by Velkaro " +
+           std::string(version);
 }
 
 std::string rewrittenWaypointLine(const WaypointRecord& record) {
     const AltitudePair pair = altitudePairOf(record);
-    return joinLine({"W", withoutTrailingBlanks(record.Name), "", withoutTrailingBlanks(record.TypeCode), record.Lat,
-                     record.Lon, withoutTrailingBlanks(record.Freq), withoutTrailingBlanks(record.Airspeed),
+    return joinLine({"W", withoutTrailingBlanks(record.Name), "",
+                     withoutTrailingBlanks(record.TypeCode), record.Lat, record.Lon,
+                     withoutTrailingBlanks(record.Freq), withoutTrailingBlanks(record.Airspeed),
                      pair.first, pair.second, withoutTrailingBlanks(record.Restriction)});
 }
 
@@ -224,19 +236,21 @@ std::string savedWaypointLine(const WaypointRecord& record) {
     std::string lat = record.Lat;
     std::string lon = record.Lon;
     if (record.CoordsEdited) {
-        lat = MaskFormat(StrictNumber(SignedNumberText(positionFromDegreesMinutes(record.LatDeg, record.LatMin))),
+        lat = MaskFormat(StrictNumber(SignedNumberText(
+                             positionFromDegreesMinutes(record.LatDeg, record.LatMin))),
                          "###.######");
-        lon = MaskFormat(StrictNumber(SignedNumberText(positionFromDegreesMinutes(record.LonDeg, record.LonMin))),
+        lon = MaskFormat(StrictNumber(SignedNumberText(
+                             positionFromDegreesMinutes(record.LonDeg, record.LonMin))),
                          "####.######");
     }
     const AltitudePair pair = altitudePairOf(record);
     return joinLine({"W", withoutTrailingBlanks(record.Name), "", typeCode, lat, lon,
-                     withoutTrailingBlanks(record.Freq), withoutTrailingBlanks(record.Airspeed), pair.first,
-                     pair.second, withoutTrailingBlanks(record.Restriction)});
+                     withoutTrailingBlanks(record.Freq), withoutTrailingBlanks(record.Airspeed),
+                     pair.first, pair.second, withoutTrailingBlanks(record.Restriction)});
 }
 
-void writeProcedureFile(const platform::FileSystem& files, const std::string& path, const std::string& header,
-                        std::span<const WaypointRecord> records,
+void writeProcedureFile(const platform::FileSystem& files, const std::string& path,
+                        const std::string& header, std::span<const WaypointRecord> records,
                         std::string (*lineOf)(const WaypointRecord&)) {
     // Every line is worked out before the file is opened, so a record that cannot be written
     // leaves the earlier file as it was.
@@ -256,8 +270,8 @@ void writeProcedureFile(const platform::FileSystem& files, const std::string& pa
     out.Close();
 }
 
-ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::string& path, bool approach,
-                              std::span<WaypointRecord> table) {
+ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::string& path,
+                              bool approach, std::span<WaypointRecord> table) {
     ReadOutcome outcome;
     auto in = files.openForInput(path);
     std::size_t n = 0;
@@ -268,12 +282,15 @@ ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::stri
                     outcome.olderRunwayMark = true;
                 }
                 continue;
-            case LineKind::Skipped: continue;
-            case LineKind::Waypoint: break;
+            case LineKind::Skipped:
+                continue;
+            case LineKind::Waypoint:
+                break;
         }
         if (n >= table.size()) {
-            throw ProcedureDataError(ProcedureDataError::Problem::TooManyWaypoints,
-                                     path + ": more than " + std::to_string(table.size()) + " waypoints");
+            throw ProcedureDataError(
+                ProcedureDataError::Problem::TooManyWaypoints,
+                path + ": more than " + std::to_string(table.size()) + " waypoints");
         }
         const std::size_t line = in.lineNumber();
         WaypointRecord& record = table[n];
@@ -281,15 +298,17 @@ ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::stri
         if (!IsNumberText(record.Lat)) {
             // The older coordinate form carries two characters after each number.
             if (record.Lat.size() < 2) {
-                throw ProcedureDataError(ProcedureDataError::Problem::MissingData,
-                                         path + ": line " + std::to_string(line) + ": latitude is not a number");
+                throw ProcedureDataError(
+                    ProcedureDataError::Problem::MissingData,
+                    path + ": line " + std::to_string(line) + ": latitude is not a number");
             }
             record.Lat.resize(record.Lat.size() - 2);
             record.Lon.resize(record.Lon.size() >= 2 ? record.Lon.size() - 2 : 0);
             outcome.coordinatesCut = true;
         }
         if (!trailer.empty()) {
-            throw ProcedureDataError(ProcedureDataError::Problem::MissingData, missingDataText(path, line));
+            throw ProcedureDataError(ProcedureDataError::Problem::MissingData,
+                                     missingDataText(path, line));
         }
         deriveDegreesMinutes(record.Lat, record.LatDeg, record.LatMin);
         deriveDegreesMinutes(record.Lon, record.LonDeg, record.LonMin);
@@ -302,8 +321,8 @@ ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::stri
 }
 
 void convertOlderRunways(const platform::FileSystem& files, const std::string& path,
-                         std::span<WaypointRecord> table, int count, const std::vector<AirportRecord>& airports,
-                         int lastAirportIndex) {
+                         std::span<WaypointRecord> table, int count,
+                         const std::vector<AirportRecord>& airports, int lastAirportIndex) {
     auto in = files.openForInput(path);
     std::size_t n = 0;
     const int lastAirport = std::min(lastAirportIndex, static_cast<int>(airports.size()) - 1);

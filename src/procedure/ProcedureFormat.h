@@ -23,8 +23,8 @@ bool asksBeforeOverwrite(std::string_view kind);
 bool isApproachKind(std::string_view kind);
 
 // The file name the three name boxes make: upper-cased parts, the extension by kind.
-std::string buildFileName(std::string_view icao, std::string_view basicName, std::string_view transition,
-                          std::string_view kind, bool runwaySpecific);
+std::string buildFileName(std::string_view icao, std::string_view basicName,
+                          std::string_view transition, std::string_view kind, bool runwaySpecific);
 
 // True when a built name holds a character no Windows file name may hold, or none at all.
 bool isUnfitFileName(std::string_view fileName);
@@ -61,18 +61,19 @@ std::string savedWaypointLine(const WaypointRecord& record);
 
 // Replaces the file with the header, an empty line, one line per record, an empty line and
 // the end line; the old file stays whole when anything fails before the end.
-void writeProcedureFile(const platform::FileSystem& files, const std::string& path, const std::string& header,
-                        std::span<const WaypointRecord> records,
+void writeProcedureFile(const platform::FileSystem& files, const std::string& path,
+                        const std::string& header, std::span<const WaypointRecord> records,
                         std::string (*lineOf)(const WaypointRecord&));
 
 // Why a procedure file cannot be taken into the table.
 class ProcedureDataError : public std::runtime_error {
-public:
+  public:
     enum class Problem { MissingData, TooManyWaypoints };
-    ProcedureDataError(Problem problem, const std::string& what) : std::runtime_error(what), problem_(problem) {}
+    ProcedureDataError(Problem problem, const std::string& what)
+        : std::runtime_error(what), problem_(problem) {}
     Problem problem() const { return problem_; }
 
-private:
+  private:
     Problem problem_;
 };
 
@@ -84,14 +85,14 @@ struct ReadOutcome {
 
 // The first pass: every waypoint line into table records 0 onward, the older coordinate form
 // cut back, degree and minute texts derived. Fails with ProcedureDataError or VbError.
-ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::string& path, bool approach,
-                              std::span<WaypointRecord> table);
+ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::string& path,
+                              bool approach, std::span<WaypointRecord> table);
 
 // The second pass for older approach files: runway waypoints named by airport and designator
 // become "RW" waypoints with type code 15 and the runway's elevation.
 void convertOlderRunways(const platform::FileSystem& files, const std::string& path,
-                         std::span<WaypointRecord> table, int count, const std::vector<AirportRecord>& airports,
-                         int lastAirportIndex);
+                         std::span<WaypointRecord> table, int count,
+                         const std::vector<AirportRecord>& airports, int lastAirportIndex);
 
 }  // namespace velkaro::procedure
 
