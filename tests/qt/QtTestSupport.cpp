@@ -1,13 +1,11 @@
 #include "QtTestSupport.h"
 
+#include <gtest/gtest.h>
+
 namespace velkaro::toolkit::qt::test {
 
 QApplication& qtApplication() {
-    static int argc = 1;
-    static char name[] = "velkaro_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 namespace {
@@ -73,3 +71,14 @@ ViewFixture::~ViewFixture() {
 }
 
 }  // namespace velkaro::toolkit::qt::test
+
+// The Qt tests share one QApplication, made before any test and gone after the last.
+// They need no display: the offscreen platform, also when the test list is read at build time.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -13,7 +13,7 @@
 
 namespace velkaro::toolkit::qt::test {
 
-// The one QApplication the Qt tests share (offscreen platform, set by CTest).
+// The one QApplication the Qt tests share (offscreen platform, set by CTest), made by main.
 QApplication& qtApplication();
 
 class NoFiles : public FileBrowser {
