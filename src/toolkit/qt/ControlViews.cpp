@@ -150,9 +150,11 @@ class LabelView : public QLabel, public ControlView {
   protected:
     void applyOwn(Property property) override {
         switch (property) {
-            case Property::Caption:
-                setText(captionLines(control_->Caption()));
+            case Property::Caption: {
+                const QString caption = captionLines(control_->Caption());
+                setText(control_->wordWrap() ? designedLines(caption) : caption);
                 break;
+            }
             case Property::BackColor:
                 setColour(this, QPalette::Window, control_->BackColor());
                 break;
@@ -175,10 +177,13 @@ class LabelView : public QLabel, public ControlView {
 
 // The caption as the button shows it: broken over lines where it does not fit.
 QString fittedCaption(const Control& control, const QFont& font, int room) {
-    const QString caption = captionLines(control.Caption());
-    QString shown = caption;
-    if (control.wordWrap() || QFontMetrics(font).horizontalAdvance(caption) > room) {
-        shown = wrappedCaption(caption, QFontMetrics(font), room);
+    QString shown = captionLines(control.Caption());
+    if (control.wordWrap()) {
+        shown = designedLines(shown);
+    }
+    const QFontMetrics metrics(font);
+    if (metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, shown).width() > room) {
+        shown = wrappedCaption(shown, metrics, room);
     }
     shown.replace("&", "&&");
     return shown;

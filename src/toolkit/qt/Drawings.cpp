@@ -188,6 +188,48 @@ void paintMenuScene(QPainter& p, const QRectF& r) {
     paintTitle(p, r);
 }
 
+// A runway seen from above on a grass field, its threshold and number at the near end.
+void paintRunwayPlan(QPainter& p, const QRectF& r) {
+    QLinearGradient grass(r.topLeft(), r.bottomRight());
+    grass.setColorAt(0.0, QColor(0x6d, 0x8f, 0x55));
+    grass.setColorAt(1.0, QColor(0x4b, 0x6b, 0x3c));
+    p.fillRect(r, grass);
+
+    p.save();
+    p.translate(at(r, 0.24, 0.5));
+    p.rotate(-18);
+    const double length = r.height() * 1.3;
+    const double width = r.width() * 0.14;
+    const QRectF strip(-width / 2, -length / 2, width, length);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x55, 0x58, 0x5d));
+    p.drawRect(strip);
+    p.setPen(QPen(QColor(0xf0, 0xf0, 0xea), std::max(1.0, width * 0.03)));
+    p.drawLine(QPointF(strip.left() + 2, strip.top()), QPointF(strip.left() + 2, strip.bottom()));
+    p.drawLine(QPointF(strip.right() - 2, strip.top()), QPointF(strip.right() - 2, strip.bottom()));
+    for (double y = strip.top() + length * 0.05; y < strip.bottom() - length * 0.3;
+         y += length * 0.07) {
+        p.drawLine(QPointF(0, y), QPointF(0, y + length * 0.035));
+    }
+    // Threshold bars and the designator at the near end.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf0, 0xf0, 0xea));
+    const double bar = width / 11.0;
+    for (int i = 0; i < 8; ++i) {
+        const double x = strip.left() + bar * (1.2 + i * 1.2 + (i >= 4 ? 0.6 : 0));
+        p.drawRect(QRectF(x, strip.bottom() - length * 0.1, bar * 0.7, length * 0.08));
+    }
+    QFont number;
+    number.setStyleHint(QFont::SansSerif);
+    number.setBold(true);
+    number.setPixelSize(std::max(8, static_cast<int>(width * 0.45)));
+    p.setFont(number);
+    p.setPen(QColor(0xf0, 0xf0, 0xea));
+    p.drawText(QRectF(strip.left(), strip.bottom() - length * 0.22, width, length * 0.1),
+               Qt::AlignCenter, "16");
+    p.restore();
+}
+
 // Any other picture: a quiet compass rose.
 void paintCompassRose(QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(0xe4, 0xea, 0xf2));
@@ -223,6 +265,8 @@ void paintDrawing(QPainter& painter, const QRect& area, std::string_view name) {
     painter.setClipRect(area);
     if (name == "menu") {
         paintMenuScene(painter, QRectF(area));
+    } else if (name == "runway") {
+        paintRunwayPlan(painter, QRectF(area));
     } else {
         paintCompassRose(painter, QRectF(area));
     }

@@ -18,7 +18,9 @@ QRect pixelRect(const Geometry& geometry) {
 
 QFont viewFont(const FontStyle& style) {
     QFont font;
-    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    // Faces of about the width of the one the forms were designed in come first.
+    font.setFamilies(
+        {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans Condensed", "DejaVu Sans"});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(style.points);
     font.setBold(style.bold);
@@ -61,6 +63,33 @@ std::string drawingName(const Control& control) {
         return hint.substr(prefix.size());
     }
     return control.Caption();
+}
+
+QString designedLines(const QString& text) {
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        QString line;
+        qsizetype pos = 0;
+        while (pos < paragraph.size()) {
+            qsizetype runEnd = pos;
+            while (runEnd < paragraph.size() && paragraph[runEnd] == ' ') {
+                ++runEnd;
+            }
+            const bool inner = !line.trimmed().isEmpty() && runEnd < paragraph.size();
+            if (inner && runEnd - pos >= 2) {
+                lines.push_back(line);
+                line.clear();
+            } else {
+                line += paragraph.mid(pos, runEnd - pos);
+            }
+            pos = runEnd;
+            while (pos < paragraph.size() && paragraph[pos] != ' ') {
+                line += paragraph[pos++];
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines.join('\n');
 }
 
 QString wrappedCaption(const QString& text, const QFontMetrics& metrics, int width) {

@@ -39,5 +39,8 @@ std::string drawingName(const Control& control);
 // shows a caption that does not fit on one line. The first line keeps its leading blanks; the
 // blanks at a break are dropped. A word wider than the width stands alone on its line.
 QString wrappedCaption(const QString& text, const QFontMetrics& metrics, int width);
+// A caption designed to wrap uses a run of blanks between its words to push the rest onto the
+// next line (with the narrower face it was designed in): each such run becomes a line break.
+QString designedLines(const QString& text);
 
 }  // namespace velkaro::toolkit::qt

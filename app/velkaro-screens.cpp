@@ -1,0 +1,107 @@
+// velkaro-screens OUTDIR: renders every form of the program, as it looks when it has just been
+// loaded, to OUTDIR/<Form>.png, so that the look can be reviewed without a display.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include "common/Program.h"
+#include "scenario/ScenarioMachine.h"
+#include "toolkit/qt/QtView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velkaro::scenario::ScenarioMachine;
+
+// The sample folder's simulator on drive C:, and a settings file that names it, as a first
+// run of the program would have written it.
+void prepareMachine(ScenarioMachine& machine, const fs::path& demoPrefix) {
+    const auto drive = machine.drives().hostRoot('C');
+    fs::copy(demoPrefix / "drive_c", *drive,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    machine.registry().setString("Software\\Microsoft\\Microsoft Games\\Flight Simulator\\7.0",
+                                 "path", "C:\\FS2000");
+    machine.writeFile("C:\\Velkaro\\Velkaro.INI", "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
+}
+
+velkaro::Program* startProgram(ScenarioMachine& machine,
+                               velkaro::toolkit::MessagePresenter& presenter) {
+    try {
+        machine.start(presenter);
+    } catch (const std::exception& failure) {
+        std::cerr << "velkaro-screens: start-up failed: " << failure.what() << '\n';
+    }
+    return machine.program();
+}
+
+// Renders one form on a machine of its own, so that every form starts from a fresh program.
+bool renderForm(const std::string& name, const fs::path& demoPrefix, const fs::path& outFolder) {
+    ScenarioMachine machine;
+    prepareMachine(machine, demoPrefix);
+    velkaro::toolkit::DefaultPresenter presenter;
+    velkaro::Program* program = startProgram(machine, presenter);
+    if (program == nullptr) {
+        return false;
+    }
+    auto& app = program->app();
+    velkaro::toolkit::qt::QtView view(app, program->user());
+    // The forms that depend on the procedure chosen in the menu show as for a new departure.
+    auto& vars = program->vars();
+    if (vars.ProcedureKind.empty()) {
+        vars.ProcedureKind = "E";
+        vars.ProcedureFolder = vars.FS2000Path + "\\Fmcwp\\navdata\\Sids\\";
+    }
+    app.runEvent([&] { app.form(name); });
+    velkaro::toolkit::qt::FormWindow* window = view.window(name);
+    if (app.ended() || window == nullptr) {
+        std::cerr << "velkaro-screens: " << name << ": the program ended while it loaded\n";
+        return false;
+    }
+    window->show();
+    QApplication::processEvents();
+    const fs::path file = outFolder / (name + ".png");
+    if (!window->grab().save(QString::fromStdString(file.string()), "PNG")) {
+        std::cerr << "velkaro-screens: cannot write " << file << '\n';
+        return false;
+    }
+    std::cout << file.string() << '\n';
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: velkaro-screens OUTDIR\n";
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication qt(argc, argv);
+    QApplication::setStyle("Fusion");
+    const fs::path outFolder = argv[1];
+    const fs::path demoPrefix = VELKARO_DEMO_PREFIX;
+    fs::create_directories(outFolder);
+
+    std::vector<std::string> names;
+    {
+        ScenarioMachine machine;
+        velkaro::toolkit::DefaultPresenter presenter;
+        prepareMachine(machine, demoPrefix);
+        if (velkaro::Program* program = startProgram(machine, presenter)) {
+            names = program->app().formNames();
+        }
+    }
+    int failures = 0;
+    for (const std::string& name : names) {
+        if (!renderForm(name, demoPrefix, outFolder)) {
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
