@@ -212,7 +212,7 @@ void QtView::act(Control* target, Action&& action) {
         return;
     }
     // The widget may show what the model refused (a typed text, a mark): show the model's.
-    if (!targetWidget.isNull() && view->control() != nullptr) {
+    if (view != nullptr && !targetWidget.isNull() && view->control() != nullptr) {
         Raised mirroring(mirroring_);
         view->applyAll();
     }
