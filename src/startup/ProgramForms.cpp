@@ -1,4 +1,5 @@
 #include "common/Program.h"
+#include "navdata/FindWaypointForm.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/PickFile.h"
 #include "startup/FindFS2000Form.h"
@@ -21,6 +22,7 @@ void registerProgramForms(Program& program) {
     addForm<FindFS2000Form>(program, "FindFS2000Form");
     addForm<ModifyProcedure>(program, "ModifyProcedure");
     addForm<PickFile>(program, "PickFile");
+    addForm<FindWaypointForm>(program, "FindWaypointForm");
 }
 
 }  // namespace velkaro
