@@ -1,4 +1,7 @@
 #include "common/Program.h"
+#include "construction/AddARC.h"
+#include "construction/CreateWaypointForm.h"
+#include "construction/LatLongForm.h"
 #include "navdata/FindWaypointForm.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/PickFile.h"
@@ -23,6 +26,9 @@ void registerProgramForms(Program& program) {
     addForm<ModifyProcedure>(program, "ModifyProcedure");
     addForm<PickFile>(program, "PickFile");
     addForm<FindWaypointForm>(program, "FindWaypointForm");
+    addForm<construction::CreateWaypointForm>(program, "CreateWaypointForm");
+    addForm<construction::AddARC>(program, "AddARC");
+    addForm<construction::LatLongForm>(program, "LatLongForm");
 }
 
 }  // namespace velkaro
