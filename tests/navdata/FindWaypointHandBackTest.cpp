@@ -5,7 +5,7 @@
 
 #include "navdata/FindWaypointTestSupport.h"
 
-namespace velkaro::test {
+namespace velkaro::search_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -191,4 +191,4 @@ TEST_F(FindWaypointHandBackTest, AClosedReceivingFormIsNotOpenedAgain) {
 }
 
 }  // namespace
-}  // namespace velkaro::test
+}  // namespace velkaro::search_test
