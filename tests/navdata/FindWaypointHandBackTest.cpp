@@ -5,7 +5,7 @@
 
 #include "navdata/FindWaypointTestSupport.h"
 
-namespace velkaro::search_test {
+namespace velkaro::searchtest {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -191,4 +191,4 @@ TEST_F(FindWaypointHandBackTest, AClosedReceivingFormIsNotOpenedAgain) {
 }
 
 }  // namespace
-}  // namespace velkaro::search_test
+}  // namespace velkaro::searchtest

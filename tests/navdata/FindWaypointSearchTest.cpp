@@ -7,7 +7,7 @@
 #include "common/TextForms.h"
 #include "navdata/FindWaypointTestSupport.h"
 
-namespace velkaro::search_test {
+namespace velkaro::searchtest {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -279,4 +279,4 @@ TEST_F(FindWaypointTest, GoBackClosesTheFormAndKeepsThePick) {
 }
 
 }  // namespace
-}  // namespace velkaro::search_test
+}  // namespace velkaro::searchtest

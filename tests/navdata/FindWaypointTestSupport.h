@@ -14,7 +14,7 @@
 #include "scenario/ScenarioMachine.h"
 #include "toolkit/MessageBox.h"
 
-namespace velkaro::search_test {
+namespace velkaro::searchtest {
 
 // The boxes the search hands a pick into, under the receiving forms' names. Each leave handler
 // writes "box=text" into the shared log, so a test sees which checks the focus walk ran.
@@ -137,4 +137,4 @@ class FindWaypointTest : public ::testing::Test {
     std::vector<std::string> leaveLog_;
 };
 
-}  // namespace velkaro::search_test
+}  // namespace velkaro::searchtest
