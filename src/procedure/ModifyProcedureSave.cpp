@@ -1,0 +1,96 @@
+// "Save Procedure": the procedure file in the layout the add-on reads, the hemisphere options
+// as the new defaults in the settings file, and the editor closed.
+#include <algorithm>
+#include <span>
+
+#include "common/NumberForms.h"
+#include "common/VbError.h"
+#include "procedure/ModifyProcedure.h"
+#include "procedure/ProcedureFormat.h"
+
+namespace velkaro {
+
+void ModifyProcedure::SaveCommand_Click() {
+    try {
+        saveProcedure();
+    } catch (const VbError& e) {
+        switch (e.number()) {
+            case err::FileNotFound:
+                showFolderChooser();
+                return;
+            case err::PathNotFound:
+                MsgBox(
+                    "I could not find the 767 Pilot in Command (PIC) data files.\r\n"
+                    "Please insure PIC is loaded in it's default location within FS2000.\r\n"
+                    "This program can not run without the data files and must now terminate.",
+                    toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
+                program().reportProblem(e.what());
+                app().End();
+            default:
+                MsgBox("An unknown error has crept in.\r\n",
+                       toolkit::mb::OKOnly | toolkit::mb::Critical,
+                       "Program termination happens now.");
+                program().reportProblem(e.what());
+                app().End();
+        }
+    }
+}
+
+void ModifyProcedure::saveProcedure() {
+    if (control("AptNameText").Text().empty() || control("BasicNameText").Text().empty()) {
+        vars().Response = NumberText(
+            MsgBox("The filename is missing.", toolkit::mb::OKOnly, "Complete filename."));
+        return;
+    }
+    BuildFilename();
+    const std::string fileName = control("FilenameText").Caption();
+    // A name the file system cannot hold must never reach a path outside the procedure folder.
+    if (procedure::isUnfitFileName(fileName)) {
+        throw VbError(err::BadFileName, fileName);
+    }
+    const std::string path = vars().ProcedureFolder + fileName;
+    const auto& files = platform().files();
+    if (procedure::asksBeforeOverwrite(vars().ProcedureKind) && !files.Dir(path).empty()) {
+        const int answer = MsgBox(
+            "There is already a file by the same\r\n"
+            "name as the one you want to save.\r\n"
+            "Click Yes to overwrite that file.\r\n"
+            "Click No to change your filename.",
+            toolkit::mb::YesNo | toolkit::mb::Critical | toolkit::mb::DefaultButton2);
+        vars().Response = NumberText(answer);
+        if (answer == toolkit::mb::No) {
+            control("AptNameText").SetFocus();
+            return;
+        }
+    }
+    const auto count =
+        static_cast<std::size_t>(std::clamp(vars().WaypointCount, 0, WaypointCapacity));
+    procedure::writeProcedureFile(
+        files, path,
+        procedure::savedHeader(platform::shortDateText(platform().clock().today()),
+                               vars().VersionText),
+        std::span<const WaypointRecord>(vars().Waypoints.data(), count),
+        procedure::savedWaypointLine);
+
+    vars().DefaultLatHemisphere = control("NLatOption").Value() ? "N" : "S";
+    vars().DefaultLongHemisphere = control("ELongOption").Value() ? "E" : "W";
+    auto settings = files.openForOutput(vars().IniFileName);
+    settings.PrintLine(vars().FS2000Path);
+    settings.PrintLine(vars().DefaultLatHemisphere);
+    settings.PrintLine(vars().DefaultLongHemisphere);
+    settings.PrintLine(vars().DefaultMagVarSide);
+    settings.Close();
+    Unload();
+}
+
+// The folder chooser takes over from the menu until the user has picked the simulator folder.
+void ModifyProcedure::showFolderChooser() {
+    if (app().isRegistered("InitialLoad")) {
+        app().hide("InitialLoad");
+    }
+    if (app().isRegistered("FindFS2000Form")) {
+        app().show("FindFS2000Form");
+    }
+}
+
+}  // namespace velkaro

@@ -1,0 +1,74 @@
+#include "procedure/PickFile.h"
+
+#include "common/VbError.h"
+
+namespace velkaro {
+
+PickFile::PickFile(Program& program) : ProgramForm(program, "PickFile") {
+    setCaption("Procedure Select");
+    setSize(6000, 4200);
+    picture("Picture1", "runway").at(0, 0, 6000, 4200);
+    add(toolkit::ControlKind::FileList, "FileList").at(2700, 120, 3180, 3960).tab(0);
+    label("Label1", "Type in ICAO    to search").at(240, 600, 2200, 495).wrap().tab(2);
+    textBox("PickICAO").at(240, 1200, 1000, 285).max(4).tab(1);
+    button("DoneCommand", " Oops!  Start Over").at(240, 1800, 2200, 495).tab(3);
+
+    control("PickICAO").Change = [this] { PickICAO_Change(); };
+    control("FileList").Click = [this] { FileList_Click(); };
+    control("DoneCommand").Click = [this] { DoneCommand_Click(); };
+}
+
+void PickFile::Form_Load() {
+    try {
+        const std::string& folder = vars().ProcedureFolder;
+        // The file list shows a missing folder as an empty one, so it is looked for first.
+        if (!platform().files().folderExists(folder)) {
+            throw VbError(err::PathNotFound, folder);
+        }
+        control("FileList").setPath(folder);
+        vars().ProcedureFileName.clear();
+    } catch (const VbError& e) {
+        switch (e.number()) {
+            case err::FileNotFound:
+                if (app().isRegistered("InitialLoad")) {
+                    app().hide("InitialLoad");
+                }
+                if (app().isRegistered("FindFS2000Form")) {
+                    app().show("FindFS2000Form");
+                }
+                break;
+            case err::PathNotFound:
+                MsgBox(
+                    "I could not find the 767 Pilot in Command (PIC) data files in " +
+                        vars().FS2000Path +
+                        " .\r\n"
+                        "Please insure PIC is loaded in it's default location within FS2000.\r\n"
+                        "This program can not run without the data files and must now terminate.",
+                    toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
+                program().reportProblem(e.what());
+                app().End();
+            default:
+                break;
+        }
+    }
+}
+
+void PickFile::PickICAO_Change() {
+    control("FileList").setPattern(control("PickICAO").Text() + "*");
+}
+
+void PickFile::FileList_Click() {
+    const std::string name = control("FileList").FileName();
+    if (name.empty()) {
+        return;
+    }
+    vars().ProcedureFileName = name;
+    Hide();
+    app().show("ModifyProcedure");
+}
+
+void PickFile::DoneCommand_Click() {
+    Unload();
+}
+
+}  // namespace velkaro

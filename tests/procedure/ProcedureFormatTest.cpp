@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "common/VbError.h"
+#include "procedure/ProcedureFormat.h"
+#include "scenario/ScenarioMachine.h"
+
+namespace velkaro::procedure {
+namespace {
+
+constexpr const char* Folder = "C:\\FS2000\\Fmcwp\\navdata\\Approaches\\";
+
+std::string crlf(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+WaypointRecord typedFix(const char* name, const char* latDeg, const char* latMin,
+                        const char* lonDeg, const char* lonMin) {
+    WaypointRecord r;
+    r.Name = name;
+    r.TypeCode = "0";
+    r.LatDeg = latDeg;
+    r.LatMin = latMin;
+    r.LonDeg = lonDeg;
+    r.LonMin = lonMin;
+    r.CoordsEdited = true;
+    r.Freq = "0";
+    r.Airspeed = "0";
+    r.Alt1 = "0";
+    r.Alt2 = "0";
+    r.Restriction = "0";
+    return r;
+}
+
+TEST(ProcedureNamingTest, BuildsNamesByKindTransitionAndRunwayTick) {
+    struct Case {
+        const char *icao, *basic, *transition, *kind;
+        bool runway;
+        const char* expected;
+    } cases[] = {
+        {"ksea", "harob6", "", "E", false, "KSEA-HAROB6.wsd"},
+        {"ksea", "harob6", "34r", "E", true, "KSEA-HAROB6.34R.rwy"},
+        {"ksea", "harob6", "34r", "D", false, "KSEA-HAROB6.34R.tr"},
+        {"ksea", "harob6", "sea", "T", true, "KSEA-HAROB6.SEA.tr"},
+        {"KSEA", "ILS16R", "", "J", false, "KSEA-ILS16R.wap"},
+        {"KSEA", "ILS16R", "SEA", "I", true, "KSEA-ILS16R.SEA.tr"},
+        {"KSEA", "CHINS4", "", "S", false, "KSEA-CHINS4.wst"},
+        {"KSEA", "", "", "E", false, "KSEA"},
+        {"KSEA", "", "SEA", "E", false, "KSEA.SEA"},
+        {"", "", "", "E", false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(buildFileName(c.icao, c.basic, c.transition, c.kind, c.runway), c.expected)
+            << c.expected;
+    }
+}
+
+TEST(ProcedureNamingTest, TakesPickedNamesApartAlsoOutsideTheRule) {
+    using E = PickedName::Ending;
+    struct Case {
+        const char* name;
+        const char *icao, *basic, *transition;
+        E ending;
+    } cases[] = {
+        {"KSEA-HAROB6.SEA.tr", "KSEA", "HAROB6", "SEA", E::Transition},
+        {"KSEA-HAROB6.34R.rwy", "KSEA", "HAROB6", "34R", E::Runway},
+        {"KSEA-HAROB6.wsd", "KSEA", "HAROB6", "", E::Other},
+        {"KSEA-HAROB6.SEA.TR", "KSEA", "HAROB6", "", E::Other},
+        {"KSEA-LONGNAME9.wst", "KSEA", "LONGNAME9", "", E::Other},  // the box cuts it to 7
+        {"KSEA.wsd", "KSEA.wsd", "", "", E::Other},                 // no "-"
+        {"KSEA-HAROB6", "KSEA", "HAROB6", "", E::Other},            // no "."
+        {"KSEA-HAROB6.tr", "KSEA", "HAROB6", "", E::Transition},    // no second "."
+        {"A.B-C.D.tr", "A.B", "C", "D", E::Transition},             // a "." before the "-"
+    };
+    for (const auto& c : cases) {
+        const PickedName parts = takeNameApart(c.name);
+        EXPECT_EQ(parts.icao, c.icao) << c.name;
+        EXPECT_EQ(parts.basicName, c.basic) << c.name;
+        EXPECT_EQ(parts.transition, c.transition) << c.name;
+        EXPECT_EQ(parts.ending, c.ending) << c.name;
+    }
+}
+
+TEST(ProcedureNamingTest, NamesAWindowsFileCannotHoldAreUnfit) {
+    EXPECT_FALSE(isUnfitFileName("KSEA-HAROB6.wsd"));
+    for (const char* bad : {"", "KS\\A-X.wsd", "K/S-X.wsd", "K:-X.wsd", "K*-X.wsd", "K?-X.wsd",
+                            "K\"-X.wsd", "K<-X.wsd", "K>-X.wsd", "K|-X.wsd"}) {
+        EXPECT_TRUE(isUnfitFileName(bad)) << bad;
+    }
+}
+
+TEST(SavedLineTest, WorksOutFieldsFromTheRecord) {
+    WaypointRecord abc = typedFix("ABC", "40", "38.5", "-73", "46.6");
+    abc.Alt1 = "5000";
+    abc.Restriction = "1";
+    EXPECT_EQ(savedWaypointLine(abc), "W,ABC,,0,40.641667,-73.776667,0,0,0,5000,1,");
+
+    WaypointRecord band = typedFix("HAROB", "47", "30", "-122", "15");
+    band.Airspeed = "250";
+    band.Alt1 = "8000";
+    band.Alt2 = "11000";
+    band.Restriction = "3";
+    EXPECT_EQ(savedWaypointLine(band), "W,HAROB,,0,47.5,-122.25,0,250,8000,11000,3,");
+
+    WaypointRecord read = typedFix("SEA", "", "", "", "");
+    read.CoordsEdited = false;
+    read.Lat = " 047.435278";
+    read.Lon = "-122.309722";
+    read.Freq = "116.80";
+    read.TypeCode = "07";
+    read.Alt1 = "5000";
+    read.Alt2 = "  ";  // blanks only count as a second altitude
+    EXPECT_EQ(savedWaypointLine(read), "W,SEA,,7, 047.435278,-122.309722,116.80,0,5000,,0,");
+
+    // Whole degrees of 0: the "-" alone keeps South and West; 47 and no minutes keep the point.
+    EXPECT_EQ(savedWaypointLine(typedFix("EQ", "-0", "30", "-", "15")),
+              "W,EQ,,0,-.5,-.25,0,0,0,0,0,");
+    EXPECT_EQ(savedWaypointLine(typedFix("EQ", "0", "30", "", "15")), "W,EQ,,0,.5,.25,0,0,0,0,0,");
+    EXPECT_EQ(savedWaypointLine(typedFix("P", "47", "0", "-33", "56.766667")),
+              "W,P,,0,47.,-33.946111,0,0,0,0,0,");
+
+    WaypointRecord bad = abc;
+    bad.TypeCode = "X";
+    try {
+        savedWaypointLine(bad);
+        FAIL() << "a type code without a number must not be written";
+    } catch (const VbError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+    }
+}
+
+class ProcedureFileTest : public ::testing::Test {
+  protected:
+    scenario::ScenarioMachine machine;
+    std::array<WaypointRecord, 3> table{};
+
+    std::string path(const char* name) const { return std::string(Folder) + name; }
+    ReadOutcome read(const char* name, const std::string& contents, bool approach = true) {
+        machine.writeFile(path(name), contents);
+        return readProcedureFile(machine.fileSystem(), path(name), approach, table);
+    }
+};
+
+TEST_F(ProcedureFileTest, ReadsWaypointsAndDerivesDegreesAndMinutes) {
+    const auto outcome =
+        read("KSEA-ILS16R.wap", crlf({"; This Terminal Procedure generated by Velkaro 2.35", "",
+                                      "W,SEA,,0,47.449833,-122.309167,116.80,0,0,0,0,",
+                                      "W,HAROB,,0,47.5,-0.0083333333,0,250,8000,11000,3,",
+                                      "W,TOP,,15,47.999999995,151.25,0,0,0,5000,1,", "",
+                                      "End of Terminal Procedure", "", ""}));
+    EXPECT_EQ(outcome.count, 3);
+    EXPECT_FALSE(outcome.coordinatesCut);
+    EXPECT_FALSE(outcome.olderRunwayMark);
+    EXPECT_EQ(table[0].Name, std::string_view("SEA       "));
+    EXPECT_EQ(table[0].LatDeg, "47");
+    EXPECT_EQ(table[0].LatMin, "26.98998");
+    EXPECT_EQ(table[0].LonDeg, "122");
+    EXPECT_EQ(table[0].LonMin, "18.55002");
+    EXPECT_EQ(table[0].Freq, std::string_view("116.80    "));
+    EXPECT_FALSE(table[0].CoordsEdited);
+    EXPECT_EQ(table[1].LatMin, "30");
+    EXPECT_EQ(table[1].LonDeg, "0");
+    EXPECT_EQ(table[1].LonMin, ".5");
+    EXPECT_EQ(table[1].Alt1, std::string_view("8000  "));
+    EXPECT_EQ(table[1].Alt2, std::string_view("11000 "));
+    EXPECT_EQ(table[2].LatDeg, "47");
+    EXPECT_EQ(table[2].LatMin, "60");
+    EXPECT_EQ(table[2].Alt1, std::string_view("5000  "));
+    EXPECT_EQ(table[2].Alt2, std::string_view("0     "));
+    EXPECT_EQ(table[2].TypeCode, std::string_view("15"));
+}
+
+TEST_F(ProcedureFileTest, CutsTheOlderCoordinateFormAndSeesTheOlderMarkOnlyInApproaches) {
+    const std::string old =
+        crlf({"; Generated by version 1.20", "", "W,KSEA16R,,0,47.5NN,-122.25,0,0,0,433,0,", "",
+              "End of Terminal Procedure"});
+    auto outcome = read("A.wap", old);
+    EXPECT_TRUE(outcome.coordinatesCut);
+    EXPECT_TRUE(outcome.olderRunwayMark);
+    EXPECT_EQ(table[0].Lat, "47.5");
+    EXPECT_EQ(table[0].Lon, "-122.");  // both fields lose two characters
+    outcome = read("A.wsd", old, false);
+    EXPECT_FALSE(outcome.olderRunwayMark);
+}
+
+TEST_F(ProcedureFileTest, LinesWithMissingOrExtraFieldsAndTooManyWaypointsAreRefused) {
+    using P = ProcedureDataError::Problem;
+    struct Case {
+        std::string contents;
+        P problem;
+    } cases[] = {
+        {crlf({"W,A,,0,1,2,0,0,0,0,0,X", "End of Terminal Procedure"}), P::MissingData},
+        {crlf({"W,A,,0,1,2,0,0,0,0,0", "W,B,,0,1,2,0,0,0,0,0,"}), P::MissingData},
+        {crlf({"W,A,,0,1,2,0"}), P::MissingData},
+        {crlf({"W,A,,0,x,2,0,0,0,0,0,"}), P::MissingData},  // nothing to cut
+        {crlf({"W,A,,0,1,2,0,0,0,0,0,", "W,B,,0,1,2,0,0,0,0,0,", "W,C,,0,1,2,0,0,0,0,0,",
+               "W,D,,0,1,2,0,0,0,0,0,"}),
+         P::TooManyWaypoints},
+    };
+    for (const auto& c : cases) {
+        try {
+            read("Bad.wap", c.contents);
+            ADD_FAILURE() << c.contents;
+        } catch (const ProcedureDataError& e) {
+            EXPECT_EQ(e.problem(), c.problem) << c.contents;
+        }
+    }
+}
+
+TEST_F(ProcedureFileTest, ConvertsOlderRunwayWaypointsWithTheRunwayElevation) {
+    const std::string path = this->path("KSEA-ILS16R.wap");
+    machine.writeFile(
+        path, crlf({"; PIC procedure 1.21", "W,KSEA16R,,0,47.5,-122.25,0,0,0,100,2,",
+                    "W,ABCD1,,0,47.5,-122.25,0,0,0,200,1,", "W,HAROB,,0,47.5,-122.25,0,0,0,300,1,",
+                    "End of Terminal Procedure"}));
+    const auto outcome = readProcedureFile(machine.fileSystem(), path, true, table);
+    ASSERT_TRUE(outcome.olderRunwayMark);
+    std::vector<AirportRecord> airports(2);
+    airports[0].ID = "KSEA16L";
+    airports[0].Elevation = 400;
+    airports[1].ID = "KSEA16R";
+    airports[1].Elevation = -12;
+    convertOlderRunways(machine.fileSystem(), path, table, outcome.count, airports, 1);
+    EXPECT_EQ(table[0].Name, std::string_view("RW16R     "));
+    EXPECT_EQ(table[0].TypeCode, std::string_view("15"));
+    EXPECT_EQ(table[0].Alt1, std::string_view("-12   "));
+    EXPECT_EQ(table[0].Restriction, std::string_view("0"));
+    EXPECT_EQ(table[1].Name, std::string_view("RW1       "));  // "1 " reads as a number
+    EXPECT_EQ(table[1].Alt1, std::string_view("200   "));      // no such runway end
+    EXPECT_EQ(table[1].Restriction, std::string_view("0"));
+    EXPECT_EQ(table[2].Name, std::string_view("HAROB     "));
+    EXPECT_EQ(table[2].TypeCode, std::string_view("0 "));
+}
+
+TEST_F(ProcedureFileTest, WritersReplaceTheWholeFileAndAFailingRecordLeavesTheOldOne) {
+    const std::string path = this->path("KSEA-X.wap");
+    machine.writeFile(path, "old contents\r\n");
+    WaypointRecord r = typedFix("SEA", "", "", "", "");
+    r.CoordsEdited = false;
+    r.Lat = "47.435278";
+    r.Lon = "-122.309722";
+    r.Freq = "116.80";
+    r.Alt1 = "8000";
+    r.Alt2 = "11000";
+    r.Restriction = "3";
+    const std::array<WaypointRecord, 1> records{r};
+    writeProcedureFile(machine.fileSystem(), path, rewriteHeader("2.35"), records,
+                       rewrittenWaypointLine);
+    EXPECT_EQ(machine.readFile(path),
+              crlf({"; This Terminal Procedure generated by Velkaro 2.35", "",
+                    "W,SEA,,0,47.435278,-122.309722,116.80,0,8000,11000,3,", "",
+                    "End of Terminal Procedure"}));
+    writeProcedureFile(machine.fileSystem(), path, savedHeader("12/18/2026", "2.35"), {},
+                       savedWaypointLine);
+    EXPECT_EQ(machine.readFile(path),
+              crlf({"; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35", "", "",
+                    "End of Terminal Procedure"}));
+    std::array<WaypointRecord, 1> bad{r};
+    bad[0].TypeCode = "?";
+    EXPECT_THROW(writeProcedureFile(machine.fileSystem(), path, "x", bad, savedWaypointLine),
+                 VbError);
+    EXPECT_EQ(machine.readFile(path)->substr(0, 40), "; This Terminal Procedure generated on 1");
+}
+
+}  // namespace
+}  // namespace velkaro::procedure
