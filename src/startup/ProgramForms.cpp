@@ -14,7 +14,8 @@ namespace {
 
 template <class F>
 void addForm(Program& program, const char* name) {
-    program.app().registerForm(name, [&program](toolkit::Application&) { return std::make_unique<F>(program); });
+    program.app().registerForm(
+        name, [&program](toolkit::Application&) { return std::make_unique<F>(program); });
 }
 
 }  // namespace
