@@ -193,7 +193,7 @@ private:
                  std::size_t number) {
         (void)number;
         const std::string& command = w[0];
-        if (command == "drive") {
+        if (command == "drive" && w.size() != 3) {  // "drive FORM.CONTROL D:" is the user's
             need(w, 2, "drive D:");
             machine_.addDrive(w[1][0]);
         } else if (command == "program-folder") {

@@ -1,17 +1,26 @@
 #include "common/Program.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/PickFile.h"
+#include "startup/FindFS2000Form.h"
+#include "startup/InitialLoad.h"
 
 namespace velkaro {
 
+namespace {
+
+template <class F>
+void addForm(Program& program, const char* name) {
+    program.app().registerForm(name, [&program](toolkit::Application&) { return std::make_unique<F>(program); });
+}
+
+}  // namespace
+
 // Each form of the program, by the name the others use for it.
 void registerProgramForms(Program& program) {
-    program.app().registerForm("ModifyProcedure", [&program](toolkit::Application&) {
-        return std::make_unique<ModifyProcedure>(program);
-    });
-    program.app().registerForm("PickFile", [&program](toolkit::Application&) {
-        return std::make_unique<PickFile>(program);
-    });
+    addForm<InitialLoad>(program, "InitialLoad");
+    addForm<FindFS2000Form>(program, "FindFS2000Form");
+    addForm<ModifyProcedure>(program, "ModifyProcedure");
+    addForm<PickFile>(program, "PickFile");
 }
 
 }  // namespace velkaro

@@ -1,0 +1,416 @@
+#include "toolkit/qt/ControlViews.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "toolkit/qt/Drawings.h"
+#include "toolkit/qt/ListViews.h"
+#include "toolkit/qt/ViewLook.h"
+
+namespace velkaro::toolkit::qt {
+
+void ControlView::apply(Property property) {
+    if (control_ == nullptr) {
+        return;
+    }
+    QWidget* w = widget();
+    switch (property) {
+        case Property::Enabled:
+            w->setEnabled(control_->Enabled());
+            break;
+        case Property::Visible:
+            w->setVisible(control_->Visible());
+            break;
+        case Property::Geometry:
+            place(control_->geometry());
+            break;
+        default:
+            applyOwn(property);
+    }
+}
+
+void ControlView::applyAll() {
+    if (control_ == nullptr) {
+        return;
+    }
+    for (const Property property :
+         {Property::Geometry, Property::Text, Property::Caption, Property::Locked,
+          Property::BackColor, Property::ForeColor, Property::MaxLength, Property::Value,
+          Property::List, Property::ListIndex, Property::Drive, Property::Path, Property::Enabled,
+          Property::Visible}) {
+        apply(property);
+    }
+}
+
+void ControlView::place(const Geometry& geometry) {
+    widget()->setGeometry(pixelRect(geometry));
+}
+
+namespace {
+
+Qt::Alignment horizontal(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        case Alignment::Right:
+            return Qt::AlignRight;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t rgb) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, viewColour(rgb));
+    widget->setPalette(palette);
+}
+
+// Starts every widget the same way: the person's clicks never move Qt's focus by themselves,
+// because the model decides where the focus goes (a leave handler may refuse to let it go).
+template <class W>
+W* prepared(W* widget, const Control& control) {
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setFont(viewFont(control.fontStyle()));
+    return widget;
+}
+
+// --- text box -----------------------------------------------------------------------------
+
+class TextBoxView : public QLineEdit, public ControlView {
+  public:
+    TextBoxView(Control& control, QWidget* parent, UserInput& input)
+        : QLineEdit(parent), ControlView(control, input) {
+        prepared(this, control);
+        setAlignment(horizontal(control.alignment()) | Qt::AlignVCenter);
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (control_ != nullptr) {
+                input_.edited(*control_, modelText(text));
+            }
+        });
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void applyOwn(Property property) override {
+        switch (property) {
+            case Property::Text: {
+                const QString text = viewText(control_->Text());
+                if (this->text() != text) {
+                    setText(text);
+                }
+                break;
+            }
+            case Property::Locked:
+                setReadOnly(control_->Locked());
+                break;
+            case Property::MaxLength:
+                setMaxLength(control_->MaxLength() > 0 ? control_->MaxLength() : 32767);
+                break;
+            case Property::BackColor:
+                setColour(this, QPalette::Base, control_->BackColor());
+                break;
+            case Property::ForeColor:
+                setColour(this, QPalette::Text, control_->ForeColor());
+                break;
+            default:
+                break;
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (control_ != nullptr && !hasFocus()) {
+            input_.focused(*control_);
+        }
+        QLineEdit::mousePressEvent(event);
+    }
+};
+
+// --- label --------------------------------------------------------------------------------
+
+class LabelView : public QLabel, public ControlView {
+  public:
+    LabelView(Control& control, QWidget* parent, UserInput& input)
+        : QLabel(parent), ControlView(control, input) {
+        prepared(this, control);
+        setTextFormat(Qt::PlainText);
+        // A label of fixed size wraps its caption at blanks to its width.
+        setWordWrap(true);
+        setAlignment(horizontal(control.alignment()) | Qt::AlignTop);
+        setAutoFillBackground(true);
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void applyOwn(Property property) override {
+        switch (property) {
+            case Property::Caption:
+                setText(captionLines(control_->Caption()));
+                break;
+            case Property::BackColor:
+                setColour(this, QPalette::Window, control_->BackColor());
+                break;
+            case Property::ForeColor:
+                setColour(this, QPalette::WindowText, control_->ForeColor());
+                break;
+            default:
+                break;
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (control_ != nullptr && event->button() == Qt::LeftButton &&
+            rect().contains(event->pos())) {
+            input_.clicked(*control_);
+        }
+    }
+};
+
+// --- buttons ------------------------------------------------------------------------------
+
+// The caption as the button shows it: broken over lines where it does not fit.
+QString fittedCaption(const Control& control, const QFont& font, int room) {
+    const QString caption = captionLines(control.Caption());
+    QString shown = caption;
+    if (control.wordWrap() || QFontMetrics(font).horizontalAdvance(caption) > room) {
+        shown = wrappedCaption(caption, QFontMetrics(font), room);
+    }
+    shown.replace("&", "&&");
+    return shown;
+}
+
+class CommandButtonView : public QPushButton, public ControlView {
+  public:
+    CommandButtonView(Control& control, QWidget* parent, UserInput& input)
+        : QPushButton(parent), ControlView(control, input) {
+        prepared(this, control);
+        setAutoDefault(false);
+        if (control.styleHint() == "square") {
+            setStyleSheet(
+                "QPushButton { border: 2px outset #b8b8b8; background: #e8e8e8; border-radius: 0; }"
+                "QPushButton:pressed { border-style: inset; }"
+                "QPushButton:focus { border-color: #5a7fb0; }");
+        }
+        connect(this, &QPushButton::clicked, this, [this] {
+            if (control_ != nullptr) {
+                input_.clicked(*control_);
+            }
+        });
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void applyOwn(Property property) override {
+        switch (property) {
+            case Property::Caption:
+                showCaption();
+                break;
+            case Property::BackColor:
+                if (control_->BackColor() != ButtonFace) {
+                    setColour(this, QPalette::Button, control_->BackColor());
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    void place(const Geometry& geometry) override {
+        ControlView::place(geometry);
+        showCaption();
+    }
+
+  private:
+    void showCaption() { setText(fittedCaption(*control_, font(), width() - 8)); }
+};
+
+// Option buttons and check boxes take their state from the model alone: a click is handed on
+// as the toolkit's click, and the model's Value change sets the mark.
+template <class Base>
+class MarkButtonView : public Base, public ControlView {
+  public:
+    MarkButtonView(Control& control, QWidget* parent, UserInput& input)
+        : Base(parent), ControlView(control, input) {
+        prepared(this, control);
+        Base::setAutoExclusive(false);
+        QObject::connect(this, &Base::clicked, this, [this] {
+            if (control_ != nullptr) {
+                input_.clicked(*control_);
+            }
+        });
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void nextCheckState() override {}
+    void applyOwn(Property property) override {
+        switch (property) {
+            case Property::Caption:
+                showCaption();
+                break;
+            case Property::Value:
+                Base::setChecked(control_->Value());
+                break;
+            case Property::ForeColor:
+                setColour(this, QPalette::WindowText, control_->ForeColor());
+                break;
+            default:
+                break;
+        }
+    }
+    void place(const Geometry& geometry) override {
+        ControlView::place(geometry);
+        showCaption();
+    }
+
+  private:
+    void showCaption() {
+        constexpr int markRoom = 22;  // the mark and the gap before the caption
+        Base::setText(fittedCaption(*control_, Base::font(), Base::width() - markRoom));
+    }
+};
+
+// --- frame --------------------------------------------------------------------------------
+
+class FrameView : public QGroupBox, public ControlView {
+  public:
+    FrameView(Control& control, QWidget* parent, UserInput& input)
+        : QGroupBox(parent), ControlView(control, input) {
+        prepared(this, control);
+        if (control.styleHint() == "noframe") {
+            setStyleSheet("QGroupBox { border: none; }");
+        }
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void applyOwn(Property property) override {
+        if (property == Property::Caption) {
+            setTitle(literalCaption(control_->Caption()));
+        }
+    }
+};
+
+// --- line ---------------------------------------------------------------------------------
+
+// A line runs from (left, top) to (left + width, top + height) of its container. The widget
+// covers the rectangle between the two ends, one pixel more each way.
+class LineView : public QWidget, public ControlView {
+  public:
+    LineView(Control& control, QWidget* parent, UserInput& input)
+        : QWidget(parent), ControlView(control, input) {
+        prepared(this, control);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void applyOwn(Property property) override {
+        if (property == Property::ForeColor) {
+            update();
+        }
+    }
+    void place(const Geometry& geometry) override {
+        from_ = QPoint(pixels(geometry.left), pixels(geometry.top));
+        to_ =
+            QPoint(pixels(geometry.left + geometry.width), pixels(geometry.top + geometry.height));
+        const QRect box = QRect(from_, to_).normalized().adjusted(0, 0, 1, 1);
+        setGeometry(box);
+        update();
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (control_ == nullptr) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(QPen(viewColour(control_->ForeColor()), 1));
+        const QPoint origin = geometry().topLeft();
+        painter.drawLine(from_ - origin, to_ - origin);
+    }
+
+  private:
+    QPoint from_;
+    QPoint to_;
+};
+
+// --- picture ------------------------------------------------------------------------------
+
+class PictureView : public QWidget, public ControlView {
+  public:
+    PictureView(Control& control, QWidget* parent, UserInput& input)
+        : QWidget(parent), ControlView(control, input) {
+        prepared(this, control);
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void applyOwn(Property property) override {
+        if (property == Property::Caption) {
+            update();
+        }
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (control_ == nullptr) {
+            return;
+        }
+        QPainter painter(this);
+        paintDrawing(painter, rect(), drawingName(*control_));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (control_ != nullptr && event->button() == Qt::LeftButton &&
+            rect().contains(event->pos())) {
+            input_.clicked(*control_);
+        }
+    }
+};
+
+}  // namespace
+
+ControlView* makeControlView(Control& control, QWidget* parent, UserInput& input) {
+    ControlView* view = nullptr;
+    switch (control.kind()) {
+        case ControlKind::TextBox:
+            view = new TextBoxView(control, parent, input);
+            break;
+        case ControlKind::Label:
+            view = new LabelView(control, parent, input);
+            break;
+        case ControlKind::CommandButton:
+            view = new CommandButtonView(control, parent, input);
+            break;
+        case ControlKind::OptionButton:
+            view = new MarkButtonView<QRadioButton>(control, parent, input);
+            break;
+        case ControlKind::CheckBox:
+            view = new MarkButtonView<QCheckBox>(control, parent, input);
+            break;
+        case ControlKind::Frame:
+            view = new FrameView(control, parent, input);
+            break;
+        case ControlKind::Line:
+            view = new LineView(control, parent, input);
+            break;
+        case ControlKind::Picture:
+            view = new PictureView(control, parent, input);
+            break;
+        case ControlKind::ListBox:
+        case ControlKind::FileList:
+            view = makeListView(control, parent, input);
+            break;
+        case ControlKind::FolderList:
+            view = makeFolderListView(control, parent, input);
+            break;
+        case ControlKind::DriveList:
+            view = makeDriveListView(control, parent, input);
+            break;
+    }
+    view->widget()->setObjectName(QString::fromStdString(control.name()));
+    view->applyAll();
+    return view;
+}
+
+}  // namespace velkaro::toolkit::qt

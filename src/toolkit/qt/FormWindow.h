@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include <QWidget>
+
+#include "toolkit/Form.h"
+#include "toolkit/qt/ControlViews.h"
+#include "toolkit/qt/UserInput.h"
+
+namespace velkaro::toolkit::qt {
+
+// The top-level window of one loaded form, with a widget for each of its controls. Its close
+// box asks the model (the form's unload decides); Tab is handed to the model's tab order.
+class FormWindow : public QWidget {
+  public:
+    FormWindow(Form& form, UserInput& input);
+    ~FormWindow() override;
+
+    // The form, or null once it has been unloaded.
+    Form* form() const { return form_; }
+    ControlView* view(const Control& control) const;
+    const std::vector<ControlView*>& views() const { return ordered_; }
+
+    // The caption and the client area's size.
+    void applyForm();
+    // The form is going away: the window forgets it and every control, so that nothing the
+    // window still receives can reach them.
+    void detach();
+    // Closes the window without asking the model (the model has already let the form go).
+    void closeByProgram();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    ControlView* ensureView(Control& control);
+    void stackControls();
+
+    Form* form_;
+    UserInput& input_;
+    std::map<const Control*, ControlView*> views_;
+    std::vector<ControlView*> ordered_;
+    bool closingByProgram_ = false;
+};
+
+}  // namespace velkaro::toolkit::qt

@@ -1,0 +1,200 @@
+#include "toolkit/qt/ListViews.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include "toolkit/qt/ViewLook.h"
+
+namespace velkaro::toolkit::qt {
+
+namespace {
+
+// A list whose selection only the model changes: a press on a line, or the arrow keys, are
+// handed on as the toolkit's selection and the model's ListIndex change marks the line.
+class LinesView : public QListWidget, public ControlView {
+  public:
+    LinesView(Control& control, QWidget* parent, UserInput& input)
+        : QListWidget(parent), ControlView(control, input) {
+        setFocusPolicy(Qt::NoFocus);
+        setFont(viewFont(control.fontStyle()));
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setUniformItemSizes(true);
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void applyOwn(Property property) override {
+        switch (property) {
+            case Property::List:
+            case Property::Path:
+            case Property::Pattern:
+                fill();
+                markSelection();
+                break;
+            case Property::ListIndex:
+                markSelection();
+                break;
+            case Property::BackColor: {
+                QPalette p = palette();
+                p.setColor(QPalette::Base, viewColour(control_->BackColor()));
+                setPalette(p);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    virtual void fill() {
+        clear();
+        for (int i = 0; i < control_->ListCount(); ++i) {
+            addItem(viewText(control_->List(i)));
+        }
+    }
+    void markSelection() {
+        const int index = control_->ListIndex();
+        if (index >= 0 && index < count()) {
+            setCurrentRow(index);
+            scrollToItem(item(index));
+        } else {
+            setCurrentRow(-1);
+            clearSelection();
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        const int row = indexAt(event->pos()).row();
+        if (control_ != nullptr && event->button() == Qt::LeftButton && row >= 0) {
+            input_.selected(*control_, row);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        const int row = indexAt(event->pos()).row();
+        if (control_ != nullptr && event->button() == Qt::LeftButton && row >= 0) {
+            doubleClicked(row);
+        }
+    }
+    virtual void doubleClicked(int) {}
+    void keyPressEvent(QKeyEvent* event) override {
+        if (control_ == nullptr) {
+            return;
+        }
+        const int current = control_->ListIndex();
+        int wanted = -1;
+        switch (event->key()) {
+            case Qt::Key_Up:
+                wanted = current - 1;
+                break;
+            case Qt::Key_Down:
+                wanted = current + 1;
+                break;
+            case Qt::Key_Home:
+                wanted = 0;
+                break;
+            case Qt::Key_End:
+                wanted = control_->ListCount() - 1;
+                break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (current >= 0) {
+                    doubleClicked(current);
+                }
+                return;
+            default:
+                return;
+        }
+        if (wanted >= 0 && wanted < control_->ListCount() && wanted != current) {
+            input_.selected(*control_, wanted);
+        }
+    }
+};
+
+// The folder list shows each entry by its name, indented by its depth, with an open folder
+// for the chain down to the current folder; a double click opens a folder.
+class FolderLinesView : public LinesView {
+  public:
+    using LinesView::LinesView;
+
+  protected:
+    void fill() override {
+        clear();
+        const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+        const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+        for (const FolderEntry& entry : control_->folderEntries()) {
+            auto* line = new QListWidgetItem(entry.open ? open : closed, viewText(entry.name));
+            line->setData(Qt::UserRole, entry.depth);
+            addItem(line);
+        }
+        applyIndentation();
+    }
+    void doubleClicked(int row) override { input_.opened(*control_, row); }
+
+  private:
+    void applyIndentation() {
+        // Qt lists have no per-line indent; leading blanks of a fixed width do the job.
+        const int blank = fontMetrics().horizontalAdvance(' ');
+        const int step = blank > 0 ? 12 / blank + 1 : 3;
+        for (int i = 0; i < count(); ++i) {
+            QListWidgetItem* line = item(i);
+            const int depth = line->data(Qt::UserRole).toInt();
+            line->setText(QString(depth * step, ' ') + line->text());
+        }
+    }
+};
+
+class DriveView : public QComboBox, public ControlView {
+  public:
+    DriveView(Control& control, QWidget* parent, UserInput& input)
+        : QComboBox(parent), ControlView(control, input) {
+        setFocusPolicy(Qt::NoFocus);
+        setFont(viewFont(control.fontStyle()));
+        connect(this, &QComboBox::activated, this, [this](int index) {
+            if (control_ != nullptr && index >= 0 && index < control_->ListCount()) {
+                input_.driveChosen(*control_, control_->List(index));
+            }
+        });
+    }
+    QWidget* widget() override { return this; }
+
+  protected:
+    void applyOwn(Property property) override {
+        switch (property) {
+            case Property::List: {
+                clear();
+                for (int i = 0; i < control_->ListCount(); ++i) {
+                    // Drives show in lower case, as Windows lists them.
+                    addItem(viewText(control_->List(i)).toLower());
+                }
+                setCurrentIndex(control_->ListIndex());
+                break;
+            }
+            case Property::Drive:
+            case Property::ListIndex:
+                setCurrentIndex(control_->ListIndex());
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+ControlView* makeListView(Control& control, QWidget* parent, UserInput& input) {
+    return new LinesView(control, parent, input);
+}
+
+ControlView* makeFolderListView(Control& control, QWidget* parent, UserInput& input) {
+    return new FolderLinesView(control, parent, input);
+}
+
+ControlView* makeDriveListView(Control& control, QWidget* parent, UserInput& input) {
+    return new DriveView(control, parent, input);
+}
+
+}  // namespace velkaro::toolkit::qt

@@ -1,0 +1,97 @@
+#include "toolkit/qt/ViewLook.h"
+
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace velkaro::toolkit::qt {
+
+int pixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+}
+
+QRect pixelRect(const Geometry& geometry) {
+    return {pixels(geometry.left), pixels(geometry.top), pixels(geometry.width),
+            pixels(geometry.height)};
+}
+
+QFont viewFont(const FontStyle& style) {
+    QFont font;
+    font.setFamilies({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(style.points);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    return font;
+}
+
+QColor viewColour(std::uint32_t rgb) {
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
+
+QString viewText(std::string_view text) {
+    // The program's texts are single bytes; Latin-1 shows every one of them.
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string modelText(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString captionLines(std::string_view caption) {
+    QString text = viewText(caption);
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+QString literalCaption(std::string_view caption) {
+    QString text = captionLines(caption);
+    text.replace("&", "&&");
+    return text;
+}
+
+std::string drawingName(const Control& control) {
+    const std::string& hint = control.styleHint();
+    constexpr std::string_view prefix = "picture:";
+    if (hint.starts_with(prefix)) {
+        return hint.substr(prefix.size());
+    }
+    return control.Caption();
+}
+
+QString wrappedCaption(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split('\n')) {
+        QString line;
+        qsizetype pos = 0;
+        while (pos < paragraph.size()) {
+            // One word with the blanks before it.
+            qsizetype wordStart = pos;
+            while (wordStart < paragraph.size() && paragraph[wordStart] == ' ') {
+                ++wordStart;
+            }
+            qsizetype wordEnd = wordStart;
+            while (wordEnd < paragraph.size() && paragraph[wordEnd] != ' ') {
+                ++wordEnd;
+            }
+            const QString blanks = paragraph.mid(pos, wordStart - pos);
+            const QString word = paragraph.mid(wordStart, wordEnd - wordStart);
+            const bool lineHasWord = !line.trimmed().isEmpty();
+            if (lineHasWord && metrics.horizontalAdvance(line + blanks + word) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line += blanks + word;
+            }
+            pos = wordEnd;
+        }
+        lines.push_back(line);
+    }
+    return lines.join('\n');
+}
+
+}  // namespace velkaro::toolkit::qt

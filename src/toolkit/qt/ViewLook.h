@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QFontMetrics;
+
+#include "toolkit/Control.h"
+
+namespace velkaro::toolkit::qt {
+
+// The forms are designed in twips; at 96 dots per inch a pixel is 15 twips. Qt's own high-dpi
+// scaling turns these logical pixels into device pixels.
+inline constexpr int TwipsPerPixel = 15;
+int pixels(int twips);
+QRect pixelRect(const Geometry& geometry);
+
+// A sans-serif face at the designed size, with the designed weight and slant.
+QFont viewFont(const FontStyle& style);
+QColor viewColour(std::uint32_t rgb);
+
+QString viewText(std::string_view text);
+std::string modelText(const QString& text);
+// Captions keep their "&" as a character: the forms do not use access keys.
+QString literalCaption(std::string_view caption);
+// CR LF and lone CR in a caption become line breaks.
+QString captionLines(std::string_view caption);
+
+// The style hint's drawing name ("picture:menu"), else the control's caption.
+std::string drawingName(const Control& control);
+
+// Breaks a caption at its blanks so that each line fits the width, as a button or an option
+// shows a caption that does not fit on one line. The first line keeps its leading blanks; the
+// blanks at a break are dropped. A word wider than the width stands alone on its line.
+QString wrappedCaption(const QString& text, const QFontMetrics& metrics, int width);
+
+}  // namespace velkaro::toolkit::qt
