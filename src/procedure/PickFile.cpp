@@ -1,6 +1,7 @@
 #include "procedure/PickFile.h"
 
 #include "common/VbError.h"
+#include "startup/FolderChooser.h"
 
 namespace velkaro {
 
@@ -29,14 +30,7 @@ void PickFile::Form_Load() {
         vars().ProcedureFileName.clear();
     } catch (const VbError& e) {
         switch (e.number()) {
-            case err::FileNotFound:
-                if (app().isRegistered("InitialLoad")) {
-                    app().hide("InitialLoad");
-                }
-                if (app().isRegistered("FindFS2000Form")) {
-                    app().show("FindFS2000Form");
-                }
-                break;
+            case err::FileNotFound: openFolderChooser(program()); break;
             case err::PathNotFound:
                 MsgBox(
                     "I could not find the 767 Pilot in Command (PIC) data files in " +
