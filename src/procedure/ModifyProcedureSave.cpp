@@ -85,6 +85,8 @@ void ModifyProcedure::saveProcedure() {
 }
 
 // The folder chooser takes over from the menu until the user has picked the simulator folder.
-void ModifyProcedure::showFolderChooser() { openFolderChooser(program()); }
+void ModifyProcedure::showFolderChooser() {
+    openFolderChooser(program());
+}
 
 }  // namespace velkaro

@@ -26,7 +26,9 @@ std::string degreeBoxText(const std::string& degrees, int boxLength) {
     return text;
 }
 
-std::string orZero(const std::string& text) { return text.empty() ? "0" : text; }
+std::string orZero(const std::string& text) {
+    return text.empty() ? "0" : text;
+}
 
 // A stored decimal position given the sign the hemisphere option asks for.
 void signPosition(std::string& decimal, bool positiveChosen, bool negativeChosen) {
@@ -45,7 +47,8 @@ void ModifyProcedure::WaypointList_Click() {
     if (list.Text().empty()) {
         return;
     }
-    for (const char* button : {"MoveUp", "MoveDown", "DeleteWaypointCommand", "ModifyWaypointCommand"}) {
+    for (const char* button :
+         {"MoveUp", "MoveDown", "DeleteWaypointCommand", "ModifyWaypointCommand"}) {
         control(button).setEnabled(true);
     }
     control("AddWaypointCommand").setEnabled(false);
@@ -75,7 +78,8 @@ void ModifyProcedure::WaypointList_Click() {
     } else {
         control("Alt2Text").setText(r.Alt2.str());
     }
-    control("AirspeedText").setText(LenientNumber(r.Airspeed.view()) == 0 ? std::string() : r.Airspeed.str());
+    control("AirspeedText")
+        .setText(LenientNumber(r.Airspeed.view()) == 0 ? std::string() : r.Airspeed.str());
 
     auto& fix = control("FixNameText");
     auto& navaid = control("NAVIDText");
@@ -119,9 +123,10 @@ void ModifyProcedure::ModifyWaypointCommand_Click() {
     const std::string alt1 = control("Alt1Text").Text();
     const std::string alt2 = control("Alt2Text").Text();
     if (control("AtAboveAtBelowOption").Value() && (alt1.empty() || alt2.empty())) {
-        vars().Response = NumberText(MsgBox("You have selected restriction, At or Above and At or Below.\r\n"
-                                            "There must be a value in both altitude boxes.",
-                                            toolkit::mb::OKOnly, "Correct to continue."));
+        vars().Response =
+            NumberText(MsgBox("You have selected restriction, At or Above and At or Below.\r\n"
+                              "There must be a value in both altitude boxes.",
+                              toolkit::mb::OKOnly, "Correct to continue."));
         return;
     }
     const int index = control("WaypointList").ListIndex();
@@ -133,7 +138,8 @@ void ModifyProcedure::ModifyWaypointCommand_Click() {
     const std::string fix = control("FixNameText").Text();
     const std::string navaid = control("NAVIDText").Text();
     if (!fix.empty() && !navaid.empty()) {
-        MsgBox("There is both a Fix and Navaid ID.", toolkit::mb::OKOnly, "Delete one to continue.");
+        MsgBox("There is both a Fix and Navaid ID.", toolkit::mb::OKOnly,
+               "Delete one to continue.");
         return;
     }
     if (fix.empty() && navaid.empty()) {
@@ -178,8 +184,8 @@ void ModifyProcedure::DeleteWaypointCommand_Click() {
     auto& list = control("WaypointList");
     const int index = list.ListIndex();
     if (index < 0) {
-        vars().Response =
-            NumberText(MsgBox("There is no waypoint selected.", toolkit::mb::OKOnly, "Select a waypoint"));
+        vars().Response = NumberText(
+            MsgBox("There is no waypoint selected.", toolkit::mb::OKOnly, "Select a waypoint"));
         return;
     }
     list.RemoveItem(index);
@@ -195,8 +201,12 @@ void ModifyProcedure::DeleteWaypointCommand_Click() {
     LongChanged = false;
 }
 
-void ModifyProcedure::MoveUp_Click() { moveSelected(-1); }
-void ModifyProcedure::MoveDown_Click() { moveSelected(1); }
+void ModifyProcedure::MoveUp_Click() {
+    moveSelected(-1);
+}
+void ModifyProcedure::MoveDown_Click() {
+    moveSelected(1);
+}
 
 void ModifyProcedure::moveSelected(int step) {
     auto& list = control("WaypointList");
@@ -208,7 +218,8 @@ void ModifyProcedure::moveSelected(int step) {
     const std::string text = list.List(index);
     list.RemoveItem(index);
     list.AddItem(text, target);
-    std::swap(vars().Waypoints[static_cast<std::size_t>(index)], vars().Waypoints[static_cast<std::size_t>(target)]);
+    std::swap(vars().Waypoints[static_cast<std::size_t>(index)],
+              vars().Waypoints[static_cast<std::size_t>(target)]);
     list.setListIndex(target);
 }
 

@@ -30,7 +30,9 @@ void PickFile::Form_Load() {
         vars().ProcedureFileName.clear();
     } catch (const VbError& e) {
         switch (e.number()) {
-            case err::FileNotFound: openFolderChooser(program()); break;
+            case err::FileNotFound:
+                openFolderChooser(program());
+                break;
             case err::PathNotFound:
                 MsgBox(
                     "I could not find the 767 Pilot in Command (PIC) data files in " +
