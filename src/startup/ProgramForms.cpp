@@ -2,6 +2,7 @@
 #include "construction/AddARC.h"
 #include "construction/CreateWaypointForm.h"
 #include "construction/LatLongForm.h"
+#include "navdata/FindWaypointForm.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/PickFile.h"
 #include "startup/FindFS2000Form.h"
@@ -24,6 +25,7 @@ void registerProgramForms(Program& program) {
     addForm<FindFS2000Form>(program, "FindFS2000Form");
     addForm<ModifyProcedure>(program, "ModifyProcedure");
     addForm<PickFile>(program, "PickFile");
+    addForm<FindWaypointForm>(program, "FindWaypointForm");
     addForm<construction::CreateWaypointForm>(program, "CreateWaypointForm");
     addForm<construction::AddARC>(program, "AddARC");
     addForm<construction::LatLongForm>(program, "LatLongForm");
