@@ -39,11 +39,6 @@ std::int32_t pointFrom(std::string_view line, std::int32_t start) {
     return found == std::string_view::npos ? 0 : static_cast<std::int32_t>(found + 1);
 }
 
-// A failure inside one line: the reason said plainly.
-struct LineFailure {
-    std::string reason;
-};
-
 template <class Record, class Parse>
 void loadTable(Program& program, const std::string& path, std::vector<Record>& table,
                std::size_t capacity, std::int32_t& lastIndex, Parse parse) {
@@ -73,9 +68,11 @@ void loadTable(Program& program, const std::string& path, std::vector<Record>& t
         if (lineNumber > 0) {
             where += ": line " + std::to_string(lineNumber);
         }
-        const std::string reason =
-            error.detail().empty() ? errorDescription(error.number())
-                                   : errorDescription(error.number()) + " (" + error.detail() + ")";
+        // Opening failures name the file, which the report gives in front already.
+        std::string reason = errorDescription(error.number());
+        if (!error.detail().empty() && error.detail() != path) {
+            reason += " (" + error.detail() + ")";
+        }
         program.reportProblem(where + ": " + reason);
         program.app().End();
     }

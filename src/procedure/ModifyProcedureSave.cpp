@@ -7,6 +7,7 @@
 #include "common/VbError.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/ProcedureFormat.h"
+#include "startup/FolderChooser.h"
 
 namespace velkaro {
 
@@ -85,12 +86,7 @@ void ModifyProcedure::saveProcedure() {
 
 // The folder chooser takes over from the menu until the user has picked the simulator folder.
 void ModifyProcedure::showFolderChooser() {
-    if (app().isRegistered("InitialLoad")) {
-        app().hide("InitialLoad");
-    }
-    if (app().isRegistered("FindFS2000Form")) {
-        app().show("FindFS2000Form");
-    }
+    openFolderChooser(program());
 }
 
 }  // namespace velkaro

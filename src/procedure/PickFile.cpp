@@ -1,6 +1,7 @@
 #include "procedure/PickFile.h"
 
 #include "common/VbError.h"
+#include "startup/FolderChooser.h"
 
 namespace velkaro {
 
@@ -30,12 +31,7 @@ void PickFile::Form_Load() {
     } catch (const VbError& e) {
         switch (e.number()) {
             case err::FileNotFound:
-                if (app().isRegistered("InitialLoad")) {
-                    app().hide("InitialLoad");
-                }
-                if (app().isRegistered("FindFS2000Form")) {
-                    app().show("FindFS2000Form");
-                }
+                openFolderChooser(program());
                 break;
             case err::PathNotFound:
                 MsgBox(

@@ -1,4 +1,8 @@
 #include "common/Program.h"
+#include "construction/AddARC.h"
+#include "construction/CreateWaypointForm.h"
+#include "construction/LatLongForm.h"
+#include "navdata/FindWaypointForm.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/PickFile.h"
 #include "startup/FindFS2000Form.h"
@@ -10,7 +14,8 @@ namespace {
 
 template <class F>
 void addForm(Program& program, const char* name) {
-    program.app().registerForm(name, [&program](toolkit::Application&) { return std::make_unique<F>(program); });
+    program.app().registerForm(
+        name, [&program](toolkit::Application&) { return std::make_unique<F>(program); });
 }
 
 }  // namespace
@@ -21,6 +26,10 @@ void registerProgramForms(Program& program) {
     addForm<FindFS2000Form>(program, "FindFS2000Form");
     addForm<ModifyProcedure>(program, "ModifyProcedure");
     addForm<PickFile>(program, "PickFile");
+    addForm<FindWaypointForm>(program, "FindWaypointForm");
+    addForm<construction::CreateWaypointForm>(program, "CreateWaypointForm");
+    addForm<construction::AddARC>(program, "AddARC");
+    addForm<construction::LatLongForm>(program, "LatLongForm");
 }
 
 }  // namespace velkaro

@@ -135,6 +135,7 @@ void Application::show(std::string_view name) {
         for (auto* observer : observers_) {
             observer->formShown(shownForm);
         }
+        shownForm.Form_Activate();
         return;
     }
     shownForm.shown_ = true;
@@ -142,6 +143,9 @@ void Application::show(std::string_view name) {
         observer->formShown(shownForm);
     }
     focusFirstControl(shownForm);
+    if (loadedForm(name) == &shownForm) {
+        shownForm.Form_Activate();
+    }
 }
 
 void Application::focusFirstControl(Form& form) {

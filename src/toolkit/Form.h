@@ -30,6 +30,9 @@ public:
     virtual void Form_Load() {}
     // Runs when the form is unloaded, by code or by its close box.
     virtual void Form_Unload() {}
+    // Runs each time the form is shown, also when it was shown already and is only brought
+    // forward; after Form_Load on a first showing.
+    virtual void Form_Activate() {}
 
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string_view caption);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/Program.h"
+
+namespace velkaro::construction {
+
+// The DME arc designer: centre, radials, radius, variation and turn; its Transfer lays the
+// arc's points into the procedure.
+class AddARC : public ProgramForm {
+  public:
+    explicit AddARC(Program& program);
+    void Form_Load() override;
+
+    // The centre-point form's "Done": the arc goes around a typed point, not a navaid.
+    void TakeTypedCentre();
+
+  private:
+    void Command1_Click();
+    void LatLongCommand_Click();
+    void ArcStartText_LostFocus();
+    void ArcEndText_LostFocus();
+    void ArcRadiusText_LostFocus();
+    void MagVarText_LostFocus();
+    void TransferCommand_Click();
+    void ExitCommand_Click();
+    void RefuseNonNumber(std::string_view box);
+    void Refuse(std::string_view message, std::string_view box);
+    bool LayArc(toolkit::Form& editor);
+
+    bool NavaidCenter = true;
+};
+
+}  // namespace velkaro::construction
