@@ -143,7 +143,6 @@ class LabelView : public QLabel, public ControlView {
         // A label of fixed size wraps its caption at blanks to its width.
         setWordWrap(true);
         setAlignment(horizontal(control.alignment()) | Qt::AlignTop);
-        setAutoFillBackground(true);
     }
     QWidget* widget() override { return this; }
 
@@ -156,6 +155,8 @@ class LabelView : public QLabel, public ControlView {
                 break;
             }
             case Property::BackColor:
+                // A label of the form's own colour lets a picture beneath it show through.
+                setAutoFillBackground(control_->BackColor() != ButtonFace);
                 setColour(this, QPalette::Window, control_->BackColor());
                 break;
             case Property::ForeColor:

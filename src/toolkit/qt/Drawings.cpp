@@ -257,6 +257,26 @@ void paintCompassRose(QPainter& p, const QRectF& r) {
     }
 }
 
+// A chart of a DME arc: the navaid at the centre of the rose and an arc flown around it.
+void paintArcChart(QPainter& p, const QRectF& r) {
+    paintCompassRose(p, r);
+    const QPointF centre = r.center();
+    const double radius = std::min(r.width(), r.height()) * 0.3;
+    QPen arc(QColor(0xd0, 0x7a, 0x1e), 2.0, Qt::DashLine);
+    p.setPen(arc);
+    p.setBrush(Qt::NoBrush);
+    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    p.drawArc(circle, 20 * 16, 110 * 16);
+    QPolygonF hexagon;
+    for (int corner = 0; corner < 6; ++corner) {
+        const double angle = corner * std::numbers::pi / 3.0;
+        hexagon << centre + QPointF(std::cos(angle), std::sin(angle)) * radius * 0.12;
+    }
+    p.setPen(QPen(QColor(0x1f, 0x4e, 0x8c), 1.5));
+    p.setBrush(QColor(0xf4, 0xf7, 0xfb));
+    p.drawPolygon(hexagon);
+}
+
 }  // namespace
 
 void paintDrawing(QPainter& painter, const QRect& area, std::string_view name) {
@@ -265,6 +285,8 @@ void paintDrawing(QPainter& painter, const QRect& area, std::string_view name) {
     painter.setClipRect(area);
     if (name == "menu") {
         paintMenuScene(painter, QRectF(area));
+    } else if (name == "dme-arc-chart") {
+        paintArcChart(painter, QRectF(area));
     } else if (name == "runway") {
         paintRunwayPlan(painter, QRectF(area));
     } else {
