@@ -211,13 +211,17 @@ void QtView::act(Control* target, Action&& action) {
     if (app_.ended()) {
         return;
     }
-    // The widget may show what the model refused (a typed text, a mark): show the model's.
-    if (view != nullptr && !targetWidget.isNull() && view->control() != nullptr) {
+    showModelState(view, targetWidget);
+    syncFocus();
+    endIfNoWindowShown();
+}
+
+// The widget may show what the model refused (a typed text, a mark): show the model's.
+void QtView::showModelState(ControlView* view, const QPointer<QWidget>& widget) {
+    if (view != nullptr && !widget.isNull() && view->control() != nullptr) {
         Raised mirroring(mirroring_);
         view->applyAll();
     }
-    syncFocus();
-    endIfNoWindowShown();
 }
 
 void QtView::clicked(Control& control) {

@@ -60,6 +60,7 @@ class QtView : public ApplicationObserver, private UserInput {
     ControlView* viewOf(const Control& control) const;
     FormWindow* createWindow(Form& form);
     void dropWindow(const Form& form);
+    [[gnu::noinline]] void showModelState(ControlView* view, const QPointer<QWidget>& widget);
     void syncFocus();
     void endIfNoWindowShown();
 
