@@ -136,6 +136,15 @@ SoakRun::SoakRun(std::uint32_t seed) : seed_(seed), random_(seed), presenter_(ra
     for (const char* folder : ProcedureFolders) {
         machine_.makeFolder(std::string(NavdataFolder) + "\\" + folder);
     }
+    // A procedure of our own two waypoints short of the table's capacity, so that adding and
+    // arcs meet the limit.
+    std::string longProcedure = "; Velkaro soak procedure near the limit\r\n\r\n";
+    for (int i = 0; i < WaypointCapacity - 2; ++i) {
+        longProcedure += "W,LIM" + std::to_string(i) + ",,0,47." + std::to_string(100 + i) +
+                         ",-122.25,0,0,0,0,0,\r\n";
+    }
+    longProcedure += "\r\n" + std::string(procedure::EndLine) + "\r\n";
+    machine_.writeFile(std::string(NavdataFolder) + "\\Stars\\KLIM-LONG1.wst", longProcedure);
     machine_.addDrive('D');
     machine_.makeFolder("D:\\Games\\FS2000");
     machine_.writeFile(SettingsFile, "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
@@ -222,19 +231,26 @@ void SoakRun::startProgram(bool first) {
         return;
     }
     ++restarts_;
-    // Now and then the next start finds no settings file, or also a registry that points
-    // nowhere, so that the start-up's repair and the folder chooser get their turn.
+    plan_.clear();
+    // Now and then the next start finds no settings file, and sometimes also a registry that
+    // points nowhere or holds nothing, so that the start-up's repair and the folder chooser get
+    // their turn.
     const int variant = below(10);
-    if (variant >= 7) {
+    if (variant >= 6) {
         if (const auto host = machine_.fileSystem().findExisting(SettingsFile)) {
             fs::remove(*host);
         }
     }
-    machine_.registry().setString(SimulatorKey, "path",
-                                  variant == 9 ? "C:\\NOWHERE" : "C:\\FS2000");
-    note(variant >= 7 ? (variant == 9 ? "restart without settings, registry elsewhere"
-                                      : "restart without settings")
-                      : "restart");
+    if (variant == 9) {
+        machine_.registry() = platform::MemoryRegistry();
+        note("restart without settings or registry value");
+    } else {
+        machine_.registry().setString(SimulatorKey, "path",
+                                      variant == 8 ? "C:\\NOWHERE" : "C:\\FS2000");
+        note(variant == 8   ? "restart without settings, registry elsewhere"
+             : variant >= 6 ? "restart without settings"
+                            : "restart");
+    }
     program_ = &machine_.restart(presenter_);
     machine_.registry().setString(SimulatorKey, "path", "C:\\FS2000");
 }
@@ -244,10 +260,52 @@ void SoakRun::step() {
     presenter_.runTimeErrors.clear();
     if (program_->app().ended()) {
         startProgram(false);
-    } else {
+    } else if (!followPlan() && !answerRefusal()) {
         act();
     }
+    boxesLastStep_ = presenter_.boxesThisStep;
     checkInvariants();
+}
+
+std::string SoakRun::fittingText(const std::string& box) {
+    auto number = [&](int low, int high) { return std::to_string(low + below(high - low + 1)); };
+    auto minutes = [&] { return number(0, 59) + (below(2) == 0 ? "." + number(0, 99) : ""); };
+    auto oneOf = [&](std::initializer_list<const char*> texts) {
+        return std::string(texts.begin()[below(static_cast<int>(texts.size()))]);
+    };
+    const auto& ids = sampleData().identifiers;
+    if (box == "SearchText" || box == "FixNameText" || box == "WaypointIDText" ||
+        box == "NAVIDText") {
+        return ids.empty() ? "SEA"
+                           : ids[static_cast<std::size_t>(below(static_cast<int>(ids.size())))];
+    }
+    if (box == "AptNameText" || box == "PickICAO")
+        return oneOf({"KSEA", "KSFO", "KPDX", "K", "KS", "ZZZZ"});
+    if (box == "BasicNameText")
+        return oneOf({"HAROB6", "GLASR1", "BTG3", "ILS16R", "DYAMD", "TEST1"});
+    if (box == "TransitionText")
+        return oneOf({"SEA", "10R", "16L", "BTG", "OLM"});
+    if (box == "FreqText")
+        return oneOf({"116.80", "113.40", "110.60", "108.2", "117"});
+    if (box == "DDMLatText" || box == "DLatCenterText")
+        return number(0, 89);
+    if (box == "DDMLongText" || box == "DLongCenterText")
+        return number(0, 179);
+    if (box.find("MLat") != std::string::npos || box.find("MLong") != std::string::npos)
+        return minutes();
+    if (box == "Alt1Text" || box == "Alt2Text")
+        return std::to_string(500 * (2 + below(34)));
+    if (box == "AirspeedText")
+        return number(150, 350);
+    if (box == "ArcStartText" || box == "ArcEndText" || box == "TrueCourseText")
+        return number(0, 360);
+    if (box == "ArcRadiusText" || box == "DistText")
+        return number(1, 40);
+    if (box == "MagVarText")
+        return number(0, 20);
+    if (box == "ArcLabelText")
+        return oneOf({"ARC", "D", "SEA", "LONGLABEL", "ARCLABELX", ""});
+    return randomText();
 }
 
 std::string SoakRun::randomText() {
@@ -293,12 +351,118 @@ std::string SoakRun::randomText() {
     }
 }
 
+// A person filling in a form: its boxes one after another with values they expect, then one of
+// its buttons. Each part is one step; the plan is dropped when its form goes away.
+void SoakRun::planFilling(Form& form) {
+    std::vector<Control*> boxes;
+    std::vector<Control*> buttons;
+    for (Control* c : form.tabOrder()) {
+        if (c->kind() == ControlKind::TextBox) {
+            boxes.push_back(c);
+        }
+    }
+    for (const auto& c : form.controls()) {
+        if (c->kind() == ControlKind::CommandButton) {
+            buttons.push_back(c.get());
+        }
+    }
+    // The editor takes a fix name or a navaid with its frequency, not both.
+    const bool navaid = below(3) == 0;
+    for (Control* box : boxes) {
+        const std::string& name = box->name();
+        if (form.name() == "ModifyProcedure" &&
+            ((navaid && name == "FixNameText") ||
+             (!navaid && (name == "NAVIDText" || name == "FreqText")))) {
+            plan_.push_back({form.name(), name, ""});
+            continue;
+        }
+        if (below(5) == 0) {
+            continue;
+        }
+        plan_.push_back({form.name(), name, fittingText(name)});
+    }
+    if (form.name() == "ModifyProcedure" && below(3) != 0) {
+        plan_.push_back({form.name(), "AddWaypointCommand", std::nullopt});
+    } else if (!buttons.empty()) {
+        plan_.push_back(
+            {form.name(),
+             buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))]->name(),
+             std::nullopt});
+    }
+}
+
+// A Modify renames the selected record and keeps its line: remember which pair it made.
+void SoakRun::clickTracked(Control& c) {
+    note("click " + nameOf(c));
+    toolkit::Application& app = program_->app();
+    Form* editor = app.loadedForm("ModifyProcedure");
+    const bool modify =
+        editor != nullptr && &c.form() == editor && c.name() == "ModifyWaypointCommand";
+    const int index = modify ? (*editor)["WaypointList"].ListIndex() : -1;
+    program_->user().click(c);
+    if (index < 0 || app.ended() || app.loadedForm("ModifyProcedure") != editor) {
+        return;
+    }
+    const auto& list = (*editor)["WaypointList"];
+    if (index < list.ListCount() && index < program_->vars().WaypointCount) {
+        const auto& record = program_->vars().Waypoints[static_cast<std::size_t>(index)];
+        renamed_.emplace(withoutTrailingBlanks(list.List(index).substr(0, 10)),
+                         std::string(record.Name.withoutTrailingBlanks()));
+    }
+}
+
+// After a box, a person mostly mends the box that the focus went back to.
+bool SoakRun::answerRefusal() {
+    Control* focus = program_->app().focus();
+    if (boxesLastStep_ == 0 || focus == nullptr || focus->kind() != ControlKind::TextBox ||
+        !focus->form().shown() || !focus->effectivelyVisible() || !focus->effectivelyEnabled() ||
+        below(3) == 0) {
+        return false;
+    }
+    plan_.push_front({focus->form().name(), focus->name(), fittingText(focus->name())});
+    return followPlan();
+}
+
+bool SoakRun::followPlan() {
+    while (!plan_.empty()) {
+        const Planned next = plan_.front();
+        plan_.pop_front();
+        Form* form = program_->app().loadedForm(next.form);
+        if (form == nullptr || !form->shown() || program_->app().ended()) {
+            plan_.clear();
+            return false;
+        }
+        Control* c = form->find(next.control);
+        if (c == nullptr || !c->effectivelyVisible() || !c->effectivelyEnabled()) {
+            continue;  // a grey box is passed over
+        }
+        ++actions_;
+        try {
+            if (next.text) {
+                if (next.text->empty()) {
+                    note("erase " + nameOf(*c));
+                } else {
+                    note("# replaced by the user at once\nerase " + nameOf(*c) + "\ntype " +
+                         nameOf(*c) + " " + quoted(*next.text));
+                }
+                program_->user().edit(*c, *next.text);
+            } else {
+                clickTracked(*c);
+            }
+        } catch (const toolkit::ActionRefused& refused) {
+            fail(std::string("the toolkit refused an action the harness chose: ") + refused.what());
+        }
+        return true;
+    }
+    return false;
+}
+
 void SoakRun::act() {
     toolkit::Application& app = program_->app();
     toolkit::UserActions& user = program_->user();
 
-    enum Kind { Click, Type, Edit, Erase, Select, Open, Drive, Tab, Close, KindCount };
-    static constexpr int weights[KindCount] = {40, 22, 6, 4, 12, 3, 2, 8, 2};
+    enum Kind { Click, Type, Edit, Erase, Select, Open, Drive, Tab, Close, Fill, KindCount };
+    static constexpr int weights[KindCount] = {40, 22, 6, 4, 12, 3, 2, 8, 2, 16};
     std::vector<Control*> candidates[KindCount];
     std::vector<Form*> shownForms;
     for (Form* form : app.loadedForms()) {
@@ -320,6 +484,9 @@ void SoakRun::act() {
                     candidates[Erase].push_back(c);
                     break;
                 case ControlKind::CommandButton:
+                    // Buttons do the work: they come up more often than a click into a box.
+                    candidates[Click].insert(candidates[Click].end(), 3, c);
+                    break;
                 case ControlKind::OptionButton:
                 case ControlKind::CheckBox:
                     candidates[Click].push_back(c);
@@ -355,9 +522,9 @@ void SoakRun::act() {
     int total = 0;
     int available[KindCount];
     for (int k = 0; k < KindCount; ++k) {
-        const bool any = k == Tab     ? canTab
-                         : k == Close ? !shownForms.empty()
-                                      : !candidates[k].empty();
+        const bool any = k == Tab                  ? canTab
+                         : k == Close || k == Fill ? !shownForms.empty()
+                                                   : !candidates[k].empty();
         available[k] = any ? weights[k] : 0;
         total += available[k];
     }
@@ -372,39 +539,37 @@ void SoakRun::act() {
         return *list[static_cast<std::size_t>(below(static_cast<int>(list.size())))];
     };
 
-    // A Modify renames the selected record and keeps its line: remember which pair it made.
-    Form* editor = app.loadedForm("ModifyProcedure");
-    int modifiedIndex = -1;
-
     ++actions_;
+    if (kind == Fill) {
+        planFilling(
+            *shownForms[static_cast<std::size_t>(below(static_cast<int>(shownForms.size())))]);
+        if (!followPlan()) {
+            note("# nothing to fill");
+        }
+        return;
+    }
     Control* target = kind != Tab && kind != Close ? &chosen() : nullptr;
     if (target != nullptr) {
         static const char* const verbs[KindCount] = {"click", "type",  "edit", "erase", "select",
-                                                     "open",  "drive", "tab",  "close"};
+                                                     "open",  "drive", "tab",  "close", "fill"};
         ++coverage_[std::string(verbs[kind]) + " " + nameOf(*target)];
     }
     try {
         switch (kind) {
             case Click: {
-                Control& c = *target;
-                if (editor != nullptr && &c.form() == editor &&
-                    c.name() == "ModifyWaypointCommand") {
-                    modifiedIndex = (*editor)["WaypointList"].ListIndex();
-                }
-                note("click " + nameOf(c));
-                user.click(c);
+                clickTracked(*target);
                 break;
             }
             case Type: {
                 Control& c = *target;
-                const std::string text = randomText();
+                const std::string text = below(3) == 0 ? fittingText(c.name()) : randomText();
                 note("type " + nameOf(c) + " " + quoted(text));
                 user.type(c, text);
                 break;
             }
             case Edit: {
                 Control& c = *target;
-                const std::string text = randomText();
+                const std::string text = below(2) == 0 ? fittingText(c.name()) : randomText();
                 note("# replaced by the user at once\nerase " + nameOf(c) + "\ntype " + nameOf(c) +
                      " " + quoted(text));
                 user.edit(c, text);
@@ -459,16 +624,6 @@ void SoakRun::act() {
         fail(std::string("the toolkit refused an action the harness chose: ") + refused.what());
     } catch (const std::exception& e) {
         fail(std::string("an exception left the user action: ") + e.what());
-    }
-
-    if (modifiedIndex >= 0 && app.loadedForm("ModifyProcedure") == editor && !app.ended()) {
-        const auto& list = (*editor)["WaypointList"];
-        if (modifiedIndex < list.ListCount() && modifiedIndex < program_->vars().WaypointCount) {
-            renamed_.emplace(withoutTrailingBlanks(list.List(modifiedIndex).substr(0, 10)),
-                             std::string(program_->vars()
-                                             .Waypoints[static_cast<std::size_t>(modifiedIndex)]
-                                             .Name.withoutTrailingBlanks()));
-        }
     }
 }
 

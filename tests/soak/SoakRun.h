@@ -75,6 +75,16 @@ class SoakRun {
     void startProgram(bool first);
     void step();
     void act();
+    struct Planned {
+        std::string form;
+        std::string control;
+        std::optional<std::string> text;  // a box's new text, or nothing for a click
+    };
+    void planFilling(toolkit::Form& form);
+    bool followPlan();
+    bool answerRefusal();
+    void clickTracked(toolkit::Control& c);
+    int boxesLastStep_ = 0;
     void checkInvariants();
     void checkEditor(toolkit::Form& editor);
     void checkProcedureFolders();
@@ -83,6 +93,7 @@ class SoakRun {
     void note(std::string action);
     std::string report(const std::string& what) const;
     std::string randomText();
+    std::string fittingText(const std::string& box);  // a value such a box expects
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     std::uint32_t seed_;
@@ -97,7 +108,8 @@ class SoakRun {
     // Pairs (line text, record name) that a Modify made: it renames the record and leaves the
     // line as it was, so from then on the two differ by design.
     std::set<std::pair<std::string, std::string>> renamed_;
-    std::map<std::string, std::string> checkedFiles_;  // procedure file -> bytes last accepted
+    std::map<std::string, std::string> checkedFiles_;
+    std::deque<Planned> plan_;  // procedure file -> bytes last accepted
 
     // The watchdog thread reads these to report a step that never returns.
     mutable std::mutex historyMutex_;
