@@ -704,11 +704,19 @@ void SoakRun::checkProcedureFolders() {
                 fail(relative + " was changed and does not end with the end line:\n" + bytes);
             }
             std::vector<WaypointRecord> table(WaypointCapacity);
+            procedure::ReadOutcome outcome;
             try {
-                procedure::readProcedureFile(files, windowsFolder + "\\" + name,
-                                             std::string_view(folder) == "Approaches", table);
+                outcome =
+                    procedure::readProcedureFile(files, windowsFolder + "\\" + name,
+                                                 std::string_view(folder) == "Approaches", table);
             } catch (const std::exception& e) {
                 fail(relative + " was changed and the reader refuses it (" + e.what() + "):\n" +
+                     bytes);
+            }
+            if (outcome.coordinatesCut) {
+                // The program writes numbers only; a latitude that does not read as one is taken
+                // for the older coordinate form, and the next opening cuts it short.
+                fail(relative + " was changed and holds a latitude that is not a number:\n" +
                      bytes);
             }
             checkedFiles_[relative] = bytes;

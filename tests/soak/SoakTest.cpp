@@ -9,9 +9,9 @@
 namespace velkaro::soak {
 namespace {
 
-// Seeds kept for good: each one once led to a fault that is now mended (see the closing
-// notes of the robustness work), the others cover the forms broadly.
-constexpr std::uint32_t Seeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
+// 1 to 8 cover the forms broadly; each later seed once led to a fault that is now mended:
+// 30 a saved name with a comma, 49 and 75 a saved latitude of 0 written as a lone point.
+constexpr std::uint32_t Seeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 30, 49, 75};
 
 int stepsPerSeed() {
     const char* text = std::getenv("VELKARO_SOAK_STEPS");
