@@ -26,7 +26,7 @@ CreateWaypointForm::CreateWaypointForm(Program& program)
     setCaption("Create a Waypoint");
     setSize(6600, 3000);
 
-    button("Command1", "    Oops    Go Back").at(240, 2340, 1455, 435).tab(0);
+    button("Command1", "    Oops    Go Back").at(240, 2340, 1455, 435).wrap().tab(0);
     button("TransferCommand", "Transfer Waypoint Data").at(4800, 2340, 1575, 435).tab(1);
     auto& frame1 = frame("Frame1", "Starting Point").at(120, 120, 1695, 1935).tab(2);
     button("NavaidCommand", "").in(frame1).at(180, 360, 255, 255).style("square").tab(3);

@@ -31,7 +31,7 @@ LatLongForm::LatLongForm(Program& program) : ProgramForm(program, "LatLongForm")
     textBox("DLatCenterText").at(240, 480, 495, 285).max(2).tab(0);
     label("Label1", "D       M  Latitude").at(240, 180, 2055, 255).font(8.25, true).tab(1);
     button("DoneCommand", "Done").at(3600, 2040, 1455, 435).tab(2);
-    button("OopsCommand", "  Oops   Exit Back").at(240, 2040, 1455, 435).tab(3);
+    button("OopsCommand", "  Oops   Exit Back").at(240, 2040, 1455, 435).wrap().tab(3);
     textBox("MLatCenterText").at(840, 480, 1215, 285).max(9).tab(4);
     textBox("DLongCenterText").at(240, 1380, 495, 285).max(3).tab(5);
     textBox("MLongCenterText").at(840, 1380, 1215, 285).max(10).tab(6);

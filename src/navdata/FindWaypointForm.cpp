@@ -61,15 +61,17 @@ FindWaypointForm::FindWaypointForm(Program& program) : ProgramForm(program, "Fin
     label("Label1", "Search       For :").at(360, 600, 615, 375);
     textBox("SearchText").at(960, 720, 735, 285).max(5).tab(0);
     button("SearchCommand", "Start Search").at(1800, 720, 1095, 255).tab(4);
-    button("GoBackCommand", "   Oops    Go Back").at(3720, 360, 855, 615).tab(1);
+    button("GoBackCommand", "   Oops    Go Back").at(3840, 360, 855, 615).tab(1);
     listBox("WaypointListBox").at(240, 1320, 1095, 840).tab(2);
     listBox("PointerListBox").at(0, 1920, 135, 450).setVisible(false);
-    button("AddWaypoint", "Transfer Waypoint Data").at(3720, 1800, 855, 615).tab(3);
-    auto& frame1 = frame("Frame1").at(1440, FrameDesignTop, 2175, FrameDesignHeight);
-    label("LatText", "").in(frame1).at(120, 180, 1995, 255);
-    label("LongText", "").in(frame1).at(120, 420, 1995, 255);
-    label("FreqLabel", "Frequency").in(frame1).at(120, 840, 1095, 255).setVisible(false);
-    label("FreqText", "").in(frame1).at(120, 1080, 1575, 255);
+    button("AddWaypoint", "Transfer Waypoint Data").at(3840, 1800, 855, 615).tab(3);
+    // The frame and the buttons beside it sit a little wider apart than a narrow face would
+    // need, so that a longitude such as "W122 21.100020 Longitude" stays on its one line.
+    auto& frame1 = frame("Frame1").at(1380, FrameDesignTop, 2415, FrameDesignHeight);
+    label("LatText", "").in(frame1).at(60, 180, 2340, 255);
+    label("LongText", "").in(frame1).at(60, 420, 2340, 255);
+    label("FreqLabel", "Frequency").in(frame1).at(60, 840, 1095, 255).setVisible(false);
+    label("FreqText", "").in(frame1).at(60, 1080, 1575, 255);
 
     control("SearchCommand").Click = [this] { SearchCommand_Click(); };
     control("WaypointListBox").Click = [this] { WaypointListBox_Click(); };

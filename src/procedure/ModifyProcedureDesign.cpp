@@ -20,22 +20,22 @@ void ModifyProcedure::layOutControls() {
 
     // Title and file name.
     label("FilenameLabel", "Filename")
-        .at(120, 520, 3360, 255)
+        .at(120, 520, 3420, 255)
         .font(Heading, true)
         .align(toolkit::Alignment::Center);
     label("FilenameText", "")
-        .at(120, 790, 3360, 285)
+        .at(120, 790, 3420, 285)
         .font(Heading, true)
         .align(toolkit::Alignment::Center);
-    button("SaveCommand", "Save Procedure").at(3600, 560, 1500, 495).tab(12);
-    label("ICAOLabel", "ICAO").at(120, 1140, 700, 255).font(Small, true);
-    textBox("AptNameText").at(120, 1400, 700, 285).max(4).tab(0);
-    label("BasicNameLabel", "Basic Name").at(900, 1140, 1200, 255).font(Small, true);
-    textBox("BasicNameText").at(900, 1400, 1200, 285).max(7).tab(1).setLocked(true);
-    label("TransitionLabel1", "Transition").at(2200, 1140, 1300, 255).font(Small, true);
-    textBox("TransitionText").at(2200, 1400, 1300, 285).max(7).tab(2).setLocked(true);
+    button("SaveCommand", "Save Procedure").at(3780, 560, 1500, 495).tab(12);
+    label("ICAOLabel", "ICAO").at(120, 1140, 600, 255).font(Small, true);
+    textBox("AptNameText").at(120, 1400, 600, 285).max(4).tab(0);
+    label("BasicNameLabel", "Basic Name").at(810, 1140, 1100, 255).font(Small, true);
+    textBox("BasicNameText").at(810, 1400, 1100, 285).max(7).tab(1).setLocked(true);
+    label("TransitionLabel1", "Transition").at(2000, 1140, 1200, 255).font(Small, true);
+    textBox("TransitionText").at(2000, 1400, 1200, 285).max(7).tab(2).setLocked(true);
     checkBox("RwySpecificCheck", "Runway Specific")
-        .at(2200, 1740, 1700, 255)
+        .at(2000, 1740, 1600, 255)
         .tab(31)
         .setEnabled(false);
 
@@ -74,8 +74,8 @@ void ModifyProcedure::layOutControls() {
     };
     int top = 2400;
     for (const auto& launcher : launchers) {
-        button(launcher.button, "").at(2040, top, 255, 255).tab(launcher.tab).style("square");
-        label(launcher.label, launcher.caption).at(2360, top, 1300, 255);
+        button(launcher.button, "").at(2000, top, 255, 255).tab(launcher.tab).style("square");
+        label(launcher.label, launcher.caption).at(2320, top, 1320, 255);
         top += 340;
     }
 
@@ -88,16 +88,16 @@ void ModifyProcedure::layOutControls() {
     label("Label2", "Navaid Freq").at(2040, 5440, 1200, 255).font(Small, true);
 
     // Position: degrees and minutes, then the hemisphere options.
-    label("DMLatLabel", "D     M   Latitude").at(3720, 2400, 1800, 255).font(Small, true);
-    textBox("DDMLatText").at(3720, 2660, 450, 285).max(2).tab(4);
-    textBox("DMMLatText").at(4230, 2660, 1290, 285).max(9).tab(5);
-    label("DMLongLabel", " D      M  Longitude").at(3720, 3060, 1800, 255).font(Small, true);
-    textBox("DDMLongText").at(3720, 3320, 600, 285).max(4).tab(6);
-    textBox("DMMLongText").at(4380, 3320, 1140, 285).max(9).tab(7);
-    auto& latFrame = frame("Frame1").at(3720, 3760, 1800, 700);
+    label("DMLatLabel", "D     M   Latitude").at(3780, 2400, 1800, 255).font(Small, true);
+    textBox("DDMLatText").at(3780, 2660, 450, 285).max(2).tab(4);
+    textBox("DMMLatText").at(4290, 2660, 1230, 285).max(9).tab(5);
+    label("DMLongLabel", " D      M  Longitude").at(3780, 3060, 1800, 255).font(Small, true);
+    textBox("DDMLongText").at(3780, 3320, 600, 285).max(4).tab(6);
+    textBox("DMMLongText").at(4440, 3320, 1080, 285).max(9).tab(7);
+    auto& latFrame = frame("Frame1").at(3780, 3760, 1740, 700);
     option("NLatOption", "North Lat").in(latFrame).at(120, 90, 1560, 255).tab(23).setValue(true);
     option("SLatOption", "South Lat").in(latFrame).at(120, 380, 1560, 255).tab(24);
-    auto& longFrame = frame("Frame2").at(3720, 4560, 1800, 700);
+    auto& longFrame = frame("Frame2").at(3780, 4560, 1740, 700);
     option("ELongOption", "East Long").in(longFrame).at(120, 90, 1560, 255).tab(21);
     option("WLongOption", "West Long").in(longFrame).at(120, 380, 1560, 255).tab(22).setValue(true);
 
@@ -132,10 +132,10 @@ void ModifyProcedure::layOutControls() {
     // The lines that divide the window into its regions.
     const toolkit::Geometry dividers[] = {
         {0, 470, 10200, 0},    {0, 2250, 10200, 0},   {5400, 470, 0, 1780},  {1980, 2250, 0, 5250},
-        {3600, 2250, 0, 5250}, {5640, 2250, 0, 5250}, {1980, 3700, 1620, 0}, {1980, 5900, 1620, 0},
-        {3600, 3660, 2040, 0}, {3600, 5400, 2040, 0}, {5640, 3300, 4560, 0}, {5640, 5500, 4560, 0},
-        {7100, 2250, 0, 1050}, {8500, 2250, 0, 1050}, {3540, 470, 0, 1780},  {0, 7440, 10200, 0},
-        {120, 2650, 1800, 0},  {0, 1100, 3540, 0},    {2040, 3700, 0, 0},
+        {3660, 2250, 0, 5250}, {5640, 2250, 0, 5250}, {1980, 3700, 1680, 0}, {1980, 5900, 1680, 0},
+        {3660, 3660, 1980, 0}, {3660, 5400, 1980, 0}, {5640, 3300, 4560, 0}, {5640, 5500, 4560, 0},
+        {7100, 2250, 0, 1050}, {8500, 2250, 0, 1050}, {3660, 470, 0, 1780},  {0, 7440, 10200, 0},
+        {120, 2650, 1800, 0},  {0, 1100, 3660, 0},    {2040, 3700, 0, 0},
     };
     int number = 1;
     for (const auto& d : dividers) {

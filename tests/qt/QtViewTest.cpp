@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,34 @@ TEST(QtView, TabFollowsTheFormsTabOrderAndQtFocusFollowsTheModel) {
     QTest::keyClick(f.widget("DegreesText"), Qt::Key_Tab);
     EXPECT_EQ(f.app.focus(), &f.control("DegreesText"));
     EXPECT_EQ(f.view->window("Sample")->focusWidget(), f.widget("DegreesText"));
+}
+
+TEST(QtView, TheFocusOfButtonsAndOptionsIsShownWhereTheModelPutsIt) {
+    // Qt draws a button's or an option's focus only when the style is told the focus came
+    // from the keyboard; the model's moves (Tab, SetFocus, a click) all count as such.
+    const char* targets[] = {"SaveCommand", "NorthOption"};
+    for (const char* target : targets) {
+        SCOPED_TRACE(target);
+        ViewFixture f;
+        QWidget* window = f.view->window("Sample");
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        f.control(target).SetFocus();
+        QWidget* widget = f.widget(target);
+        EXPECT_TRUE(widget->hasFocus());
+        QStyleOption option;
+        option.initFrom(widget);
+        EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+        EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+    }
+}
+
+TEST(QtView, AFrameIsAPanelThatHidesWhatLiesBehindIt) {
+    ViewFixture f;
+    QWidget* frame = f.widget("HemisphereFrame");
+    EXPECT_TRUE(frame->autoFillBackground());
+    f.control("HemisphereFrame").setBackColor(LightGrey);
+    EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
 }
 
 TEST(QtView, AListClickSelectsTheLineThroughTheModel) {

@@ -290,6 +290,9 @@ class FrameView : public QGroupBox, public ControlView {
         if (control.styleHint() == "noframe") {
             setStyleSheet("QGroupBox { border: none; }");
         }
+        // A frame is a panel of its own colour: a form's picture does not show through it and
+        // run behind the captions of its controls.
+        setAutoFillBackground(true);
     }
     QWidget* widget() override { return this; }
 
@@ -297,6 +300,8 @@ class FrameView : public QGroupBox, public ControlView {
     void applyOwn(Property property) override {
         if (property == Property::Caption) {
             setTitle(literalCaption(control_->Caption()));
+        } else if (property == Property::BackColor && control_->BackColor() != ButtonFace) {
+            setColour(this, QPalette::Window, control_->BackColor());
         }
     }
 };

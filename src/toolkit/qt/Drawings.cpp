@@ -230,11 +230,7 @@ void paintRunwayPlan(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-// Any other picture: a quiet compass rose.
-void paintCompassRose(QPainter& p, const QRectF& r) {
-    p.fillRect(r, QColor(0xe4, 0xea, 0xf2));
-    const QPointF centre = r.center();
-    const double radius = std::min(r.width(), r.height()) * 0.42;
+void paintRose(QPainter& p, const QPointF& centre, double radius) {
     p.setPen(QPen(QColor(0x5a, 0x6e, 0x8c), 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, radius, radius);
@@ -257,11 +253,21 @@ void paintCompassRose(QPainter& p, const QRectF& r) {
     }
 }
 
-// A chart of a DME arc: the navaid at the centre of the rose and an arc flown around it.
+// Any other picture: a quiet compass rose.
+void paintCompassRose(QPainter& p, const QRectF& r) {
+    p.fillRect(r, QColor(0xe4, 0xea, 0xf2));
+    paintRose(p, r.center(), std::min(r.width(), r.height()) * 0.42);
+}
+
+// A chart of a DME arc: the navaid at the centre of a rose and an arc flown around it. The
+// arc designer's boxes run down its left edge and its frames fill its right side, so the rose
+// stands in the open ground between them.
 void paintArcChart(QPainter& p, const QRectF& r) {
-    paintCompassRose(p, r);
-    const QPointF centre = r.center();
-    const double radius = std::min(r.width(), r.height()) * 0.3;
+    p.fillRect(r, QColor(0xe4, 0xea, 0xf2));
+    const QPointF centre = at(r, 0.36, 0.56);
+    const double roseRadius = std::min(r.width(), r.height()) * 0.26;
+    paintRose(p, centre, roseRadius);
+    const double radius = roseRadius * 0.7;
     QPen arc(QColor(0xd0, 0x7a, 0x1e), 2.0, Qt::DashLine);
     p.setPen(arc);
     p.setBrush(Qt::NoBrush);

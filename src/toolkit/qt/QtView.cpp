@@ -121,6 +121,12 @@ void QtView::syncFocus() {
     if (top->focusWidget() != target || !target->hasFocus()) {
         target->setFocus(Qt::OtherFocusReason);
     }
+    // Qt draws the focus of a button, an option or a check box only after a focus move by the
+    // keyboard. Here every focus move is the model's, so the window always shows where it is.
+    if (!top->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        top->setAttribute(Qt::WA_KeyboardFocusChange);
+        target->update();
+    }
 }
 
 void QtView::endIfNoWindowShown() {
