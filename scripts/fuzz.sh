@@ -24,7 +24,7 @@ for source in fuzz/*.cpp; do
     TMPDIR="$files" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
         "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$work/" "$work/$name" > "$work/$name.log" 2>&1 || status=$?
-    grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)" "$work/$name.log" || true
+    grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)" "$work/$name.log" || true
     if [ "$status" -ne 0 ]; then
         tail -40 "$work/$name.log" >&2
         for crash in "$work"/crash-* "$work"/timeout-* "$work"/leak-*; do
