@@ -38,7 +38,7 @@ void fillFixes(SharedVariables& vars, const std::string& match) {
             id.resize(3);
         }
         if (id == match) {
-            id = "Q";
+            id.assign(1, 'Q');  // (assigning a literal here trips a false -Wrestrict in GCC 12)
         }
         FixRecord fix;
         fix.ID = id;

@@ -122,7 +122,11 @@ std::optional<std::string> nextFirstField(platform::TextInput& in) {
 std::string joinLine(const std::vector<std::string>& fields) {
     std::string line;
     for (const auto& field : fields) {
-        line += field;
+        // A typed name may hold a comma; written as it is, it would split the line into one
+        // field too many and the file could not be opened again. It goes out as a blank.
+        for (const char ch : field) {
+            line += ch == ',' ? ' ' : ch;
+        }
         line += ',';
     }
     return line;  // the twelfth field is empty, so the line ends with ","
@@ -248,6 +252,13 @@ std::string savedWaypointLine(const WaypointRecord& record) {
         lon = MaskFormat(StrictNumber(SignedNumberText(
                              positionFromDegreesMinutes(record.LonDeg, record.LonMin))),
                          "####.######");
+        // The mask writes a position that rounds to 0 as a lone point, which the reader takes
+        // for no number at all (and so for a broken file); the equator is written as "0".
+        for (std::string* position : {&lat, &lon}) {
+            if (!IsNumberText(*position)) {
+                *position = "0";
+            }
+        }
     }
     const AltitudePair pair = altitudePairOf(record);
     return joinLine({"W", withoutTrailingBlanks(record.Name), "", typeCode, lat, lon,

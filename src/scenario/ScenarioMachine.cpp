@@ -19,9 +19,10 @@ fs::path freshRoot() {
     static std::atomic<unsigned> counter{0};
     std::random_device seed;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate = fs::temp_directory_path() /
-                                   ("velkaro-scenario-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(counter++) + "-" + std::to_string(seed() % 100000));
+        const fs::path candidate =
+            fs::temp_directory_path() /
+            ("velkaro-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+             "-" + std::to_string(seed() % 100000));
         if (fs::create_directory(candidate)) {
             return candidate;
         }
@@ -31,7 +32,8 @@ fs::path freshRoot() {
 
 }  // namespace
 
-ScenarioMachine::ScenarioMachine() : root_(freshRoot()), registry_(std::make_unique<platform::MemoryRegistry>()) {
+ScenarioMachine::ScenarioMachine()
+    : root_(freshRoot()), registry_(std::make_unique<platform::MemoryRegistry>()) {
     addDrive('C');
 }
 
@@ -49,7 +51,9 @@ void ScenarioMachine::addDrive(char letter) {
     drives_.map(letter, folder);
 }
 
-void ScenarioMachine::setProgramFolder(std::string_view windowsPath) { programFolder_ = windowsPath; }
+void ScenarioMachine::setProgramFolder(std::string_view windowsPath) {
+    programFolder_ = windowsPath;
+}
 
 void ScenarioMachine::makeFolder(std::string_view windowsPath) {
     std::string path(windowsPath);
@@ -97,11 +101,21 @@ Program& ScenarioMachine::start(toolkit::MessagePresenter& presenter) {
     if (program_) {
         throw std::runtime_error("the program has already started");
     }
+    return launch(presenter);
+}
+
+Program& ScenarioMachine::restart(toolkit::MessagePresenter& presenter) {
+    program_.reset();
+    platform_.reset();
+    return launch(presenter);
+}
+
+Program& ScenarioMachine::launch(toolkit::MessagePresenter& presenter) {
     makeFolder(programFolder_);
+    // The program gets a copy of the registry, so that a later start sees the same values.
     platform_ = std::make_unique<platform::Platform>(
-        platform::FileSystem(drives_), std::move(registry_),
+        platform::FileSystem(drives_), std::make_unique<platform::MemoryRegistry>(*registry_),
         std::make_unique<platform::FixedClock>(date_), programFolder_);
-    registry_ = std::make_unique<platform::MemoryRegistry>();
     program_ = std::make_unique<Program>(*platform_, presenter);
     program_->setProblemReporter([](const std::string&) {});
     program_->start();

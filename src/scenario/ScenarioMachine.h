@@ -14,7 +14,7 @@ namespace velkaro::scenario {
 // A fresh, empty machine in a temporary folder: drive C: (others on request), a program folder,
 // a registry in memory and a fixed date. The program starts on it on request.
 class ScenarioMachine {
-public:
+  public:
     ScenarioMachine();
     ~ScenarioMachine();
     ScenarioMachine(const ScenarioMachine&) = delete;
@@ -37,9 +37,14 @@ public:
     const platform::DriveMap& drives() const { return drives_; }
 
     Program& start(toolkit::MessagePresenter& presenter);
+    // Drops the running (or ended) program and starts a new one on the same files and
+    // registry, as a person starting the program again would.
+    Program& restart(toolkit::MessagePresenter& presenter);
     Program* program() { return program_.get(); }
 
-private:
+  private:
+    Program& launch(toolkit::MessagePresenter& presenter);
+
     std::filesystem::path root_;
     platform::DriveMap drives_;
     std::string programFolder_ = "C:\\Velkaro";

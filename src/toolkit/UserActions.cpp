@@ -35,8 +35,12 @@ void UserActions::click(Control& control) {
             return;
         }
         switch (control.kind()) {
-            case ControlKind::OptionButton: control.setValue(true); break;
-            case ControlKind::CheckBox: control.setValue(!control.Value()); break;
+            case ControlKind::OptionButton:
+                control.setValue(true);
+                break;
+            case ControlKind::CheckBox:
+                control.setValue(!control.Value());
+                break;
             default:
                 if (control.Click) {
                     control.Click();
@@ -74,12 +78,15 @@ void UserActions::edit(Control& textBox, std::string_view text) {
     });
 }
 
-void UserActions::erase(Control& textBox) { edit(textBox, ""); }
+void UserActions::erase(Control& textBox) {
+    edit(textBox, "");
+}
 
 void UserActions::focus(Control& control) {
     requireUsable(control);
     if (!control.takesFocus()) {
-        throw ActionRefused(control.form().name() + "." + control.name() + " cannot take the focus");
+        throw ActionRefused(control.form().name() + "." + control.name() +
+                            " cannot take the focus");
     }
     app_.runEvent([&] { app_.setFocus(control); });
 }
@@ -92,7 +99,8 @@ void UserActions::tab() {
     app_.runEvent([&] {
         const auto order = current->form().tabOrder();
         const auto here = std::find(order.begin(), order.end(), current);
-        const std::size_t start = here == order.end() ? 0 : static_cast<std::size_t>(here - order.begin());
+        const std::size_t start =
+            here == order.end() ? 0 : static_cast<std::size_t>(here - order.begin());
         auto groupHasSelection = [&](const Control* option) {
             for (const Control* other : order) {
                 if (other->kind() == ControlKind::OptionButton &&
@@ -134,11 +142,18 @@ void UserActions::select(Control& list, int index) {
     });
 }
 
-void UserActions::open(Control& folderList, int index) {
+void UserActions::open(Control& folderList, int index, bool clickFirst) {
     if (folderList.kind() != ControlKind::FolderList) {
         throw ActionRefused(folderList.name() + " is not a folder list");
     }
-    select(folderList, index);
+    if (clickFirst) {
+        select(folderList, index);
+    } else {
+        requireUsable(folderList);
+        if (index < 0 || index >= folderList.ListCount()) {
+            throw ActionRefused(folderList.name() + " has no line " + std::to_string(index));
+        }
+    }
     app_.runEvent([&] { folderList.setPath(folderList.List(index)); });
 }
 

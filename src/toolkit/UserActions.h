@@ -10,14 +10,14 @@ namespace velkaro::toolkit {
 
 // What a person cannot do: act on a disabled or hidden control or on a form that is not shown.
 class ActionRefused : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // The user's actions, as the window and the scenario runner both deliver them. Each runs as
 // one event of the event loop (Application::runEvent).
 class UserActions {
-public:
+  public:
     explicit UserActions(Application& app) : app_(app) {}
 
     // A click first moves the focus to the clicked control, running the leave handler of the
@@ -34,13 +34,15 @@ public:
     void tab();
     // A click on a line of a list box, file list or folder list (0-based).
     void select(Control& list, int index);
-    // A double click on a folder list's line: the folder becomes the current one.
-    void open(Control& folderList, int index);
+    // A double click on a folder list's line: the folder becomes the current one. A double
+    // click begins with a click on the line; a window whose first press already delivered that
+    // click passes clickFirst = false.
+    void open(Control& folderList, int index, bool clickFirst = true);
     void chooseDrive(Control& driveList, std::string_view drive);
     // The window's close box.
     void close(Form& form);
 
-private:
+  private:
     void requireUsable(const Control& control) const;
     bool moveFocusFor(Control& control);
     Application& app_;

@@ -103,6 +103,22 @@ TEST(RhumbLine, LongitudeZeroCountsAsWest) {
     EXPECT_EQ(r.LonDeg, "-0");
 }
 
+TEST(RhumbLine, JustBelowAWholeDegreeTheMinutesRoundUpToSixtyBesideTheLowerDegree) {
+    // Less than half a millionth of a minute below 47 and 122: the six decimals round up.
+    const Destination d{46.99999999999, 121.9999999999, true};
+    const PositionTexts t = ToPositionTexts(d);
+    EXPECT_EQ(t.latDegrees, "46");
+    EXPECT_EQ(t.latMinutes, "60.");
+    EXPECT_EQ(t.lonDegrees, "121");
+    EXPECT_EQ(t.lonMinutes, "60.");
+    const WaypointRecord r = ToArcPointRecord(d, "X");
+    EXPECT_EQ(r.LatDeg, "46");
+    EXPECT_EQ(r.LatMin, "60.");
+    EXPECT_EQ(r.LonDeg, "-121");
+    // A little more than that stays below 60 minutes.
+    EXPECT_EQ(ToPositionTexts(Destination{46.9999999, 0, true}).latMinutes, "59.999994");
+}
+
 TEST(RhumbLine, PointsAtOrBeyondAPoleAreOutsideTheProjection) {
     EXPECT_FALSE(Project(89, -122, 0, 120).withinProjection);    // past the North Pole
     EXPECT_FALSE(Project(-89, -122, 180, 60).withinProjection);  // onto the South Pole

@@ -145,6 +145,34 @@ TEST(QtView, AListClickSelectsTheLineThroughTheModel) {
     EXPECT_EQ(f.app.focus(), &list);
 }
 
+// A folder list alone, its click handler counting.
+class FolderForm : public Form {
+  public:
+    explicit FolderForm(Application& app, int& clicks) : Form(app, "Folders") {
+        add(ControlKind::FolderList, "Dir1").at(120, 120, 3000, 2000).tab(0);
+        control("Dir1").Click = [&clicks] { ++clicks; };
+        control("Dir1").setPath("C:\\FS2000");
+    }
+};
+
+TEST(QtView, ADoubleClickOnAFolderClicksItOnceAndOpensIt) {
+    ViewFixture f;
+    int clicks = 0;
+    f.app.registerForm(
+        "Folders", [&clicks](Application& a) { return std::make_unique<FolderForm>(a, clicks); });
+    f.app.runEvent([&] { f.app.show("Folders"); });
+    f.view->settle();
+    Control& dir = f.app.form("Folders")["Dir1"];
+    auto* lines = qobject_cast<QListWidget*>(f.view->widget(dir));
+    ASSERT_NE(lines, nullptr);
+    const QPoint root = lines->visualItemRect(lines->item(0)).center();
+    // A person's double click: the first press and release, then the double-click press.
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, root);
+    QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, root);
+    EXPECT_EQ(dir.Path(), "C:\\");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(QtView, ClosingAWindowRunsItsUnloadHandlerAndTheWindowGoes) {
     ViewFixture f;
     QPointer<FormWindow> window = f.view->window("Sample");

@@ -253,7 +253,8 @@ void QtView::selected(Control& list, int index) {
 }
 
 void QtView::opened(Control& folderList, int index) {
-    act(&folderList, [&] { user_.open(folderList, index); });
+    // Qt delivered the double click's first press as a click already.
+    act(&folderList, [&] { user_.open(folderList, index, false); });
 }
 
 void QtView::driveChosen(Control& driveList, const std::string& drive) {

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "procedure/ProcedureFormat.h"
+#include "scenario/ScenarioMachine.h"
+
+namespace velkaro::procedure {
+namespace {
+
+// A waypoint as the editor's Add leaves it: typed degrees and minutes.
+WaypointRecord typed(const char* name, const char* latDeg, const char* latMin, const char* lonDeg,
+                     const char* lonMin) {
+    WaypointRecord r;
+    r.Name = name;
+    r.TypeCode = "0";
+    r.LatDeg = latDeg;
+    r.LatMin = latMin;
+    r.LonDeg = lonDeg;
+    r.LonMin = lonMin;
+    r.CoordsEdited = true;
+    r.Freq = "0";
+    r.Airspeed = "0";
+    r.Alt1 = "0";
+    r.Alt2 = "0";
+    r.Restriction = "0";
+    return r;
+}
+
+// What the save writes, the editor must open again: once a name with a comma split its line,
+// and a position on the equator was written as a lone "." that the reader refused, so the
+// next opening ended the program with "Fatal Data Error.".
+TEST(SavedLineRoundTrip, EverySavedWaypointReadsBack) {
+    const struct {
+        WaypointRecord record;
+        const char* line;
+        const char* name;
+        const char* lat;
+    } cases[] = {
+        {typed(", EECZ2", "30", "44", "-162", "39"), "W,  EECZ2,,0,30.733333,-162.65,0,0,0,0,0,",
+         "EECZ2", "30.733333"},
+        {typed("A,B", "47", "0", "-122", "0"), "W,A B,,0,47.,-122.,0,0,0,0,0,", "A B", "47."},
+        {typed("TRUK", ".", "", "", "1"), "W,TRUK,,0,0,.016667,0,0,0,0,0,", "TRUK", "0"},
+        {typed("EQ", "0", "0", "-0", "0"), "W,EQ,,0,0,0,0,0,0,0,0,", "EQ", "0"},
+        {typed("NEAR", "0", "0.00000001", "0", "0"), "W,NEAR,,0,0,0,0,0,0,0,0,", "NEAR", "0"},
+    };
+    scenario::ScenarioMachine machine;
+    const std::string path = "C:\\FS2000\\Fmcwp\\navdata\\Sids\\KSEA-TEST1.wsd";
+    machine.makeFolder("C:\\FS2000\\Fmcwp\\navdata\\Sids");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(savedWaypointLine(c.record), c.line);
+        const std::vector<WaypointRecord> records{c.record};
+        writeProcedureFile(machine.fileSystem(), path, savedHeader("12/18/2026", "2.35"), records,
+                           savedWaypointLine);
+        std::array<WaypointRecord, WaypointCapacity> table{};
+        ReadOutcome outcome;
+        ASSERT_NO_THROW(outcome = readProcedureFile(machine.fileSystem(), path, false, table));
+        EXPECT_EQ(outcome.count, 1);
+        EXPECT_FALSE(outcome.coordinatesCut);
+        EXPECT_EQ(std::string(table[0].Name.withoutTrailingBlanks()), c.name);
+        EXPECT_EQ(table[0].Lat, c.lat);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro::procedure
