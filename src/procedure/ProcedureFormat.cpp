@@ -41,12 +41,6 @@ bool endsInOlderMark(std::string_view comment) {
     return last == '0' || last == '1' || last == '2';
 }
 
-// The save writes a latitude that rounds to 0 as "." (the mask writes no whole digit for 0):
-// that is a number too, not the older form.
-bool isLatitudeText(std::string_view text) {
-    return IsNumberText(text) || Trim(text) == ".";
-}
-
 std::string missingDataText(const std::string& path, std::size_t line) {
     return path + ": line " + std::to_string(line) +
            ": a waypoint line without exactly twelve fields";
@@ -312,12 +306,12 @@ ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::stri
         const std::size_t line = in.lineNumber();
         WaypointRecord& record = table[n];
         const std::string trailer = readWaypointFields(in, record);
-        if (!isLatitudeText(record.Lat)) {
+        if (!IsNumberText(record.Lat)) {
             // The older coordinate form carries two characters after each number. A latitude
             // that is no number even without them is refused: the rewrite would otherwise cut
             // both positions again at every opening.
             if (record.Lat.size() < 2 ||
-                !isLatitudeText(std::string_view(record.Lat).substr(0, record.Lat.size() - 2))) {
+                !IsNumberText(std::string_view(record.Lat).substr(0, record.Lat.size() - 2))) {
                 throw ProcedureDataError(
                     ProcedureDataError::Problem::MissingData,
                     path + ": line " + std::to_string(line) + ": latitude is not a number");
