@@ -35,11 +35,20 @@ void checkDouble(double value) {
     const std::string signedText = SignedNumberText(value);
     check(!signedText.empty() && (signedText[0] == ' ' || signedText[0] == '-'));
     check(LenientNumber(signedText) == back);
-    // A mask rounds to six decimals and keeps the value.
+    // A mask rounds to six decimals and keeps the value; the save's two position masks
+    // write a number text, or "." for a value that rounds to 0 (which the save writes as "0").
     if (std::fabs(value) < 1e9) {
-        const std::string masked = MaskFormat(value, "####.######");
-        check(masked.find('.') != std::string::npos);
-        check(std::fabs(LenientNumber(masked) - value) <= 5.000001e-7 + std::fabs(value) * 1e-15);
+        for (const char* mask : {"####.######", "###.######"}) {
+            const std::string masked = MaskFormat(value, mask);
+            check(masked.find('.') != std::string::npos);
+            check(IsNumberText(masked) || (masked == "." && std::fabs(value) < 5.000001e-7));
+            check(std::fabs(LenientNumber(masked) - value) <=
+                  5.000001e-7 + std::fabs(value) * 1e-15);
+        }
+        // A literal before the number: the sign still comes first.
+        const std::string literal = MaskFormat(value, "\\-###.######");
+        const bool negative = LenientNumber(MaskFormat(value, "###.######")) < 0;
+        check(literal.size() >= 2 && literal[0] == '-' && (literal[1] == '-') == negative);
     }
 }
 

@@ -9,7 +9,10 @@ cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWith
 cmake --build build/fuzz -j"$(nproc)"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The targets write their temporary files for every input: memory-backed folders make that
+# several times faster where the machine has them.
+files=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$work" "$files"' EXIT
 for source in fuzz/*.cpp; do
     name=$(basename "$source" .cpp)
     mkdir -p "$work/$name"
@@ -18,10 +21,10 @@ for source in fuzz/*.cpp; do
     fi
     echo "-- fuzz_$name for ${seconds}s"
     status=0
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
+    TMPDIR="$files" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
         "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$work/" "$work/$name" > "$work/$name.log" 2>&1 || status=$?
-    grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)" "$work/$name.log" || true
+    grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)" "$work/$name.log" || true
     if [ "$status" -ne 0 ]; then
         tail -40 "$work/$name.log" >&2
         for crash in "$work"/crash-* "$work"/timeout-* "$work"/leak-*; do

@@ -307,8 +307,11 @@ ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::stri
         WaypointRecord& record = table[n];
         const std::string trailer = readWaypointFields(in, record);
         if (!IsNumberText(record.Lat)) {
-            // The older coordinate form carries two characters after each number.
-            if (record.Lat.size() < 2) {
+            // The older coordinate form carries two characters after each number. A latitude
+            // that is no number even without them is refused: the rewrite would otherwise cut
+            // both positions again at every opening.
+            if (record.Lat.size() < 2 ||
+                !IsNumberText(std::string_view(record.Lat).substr(0, record.Lat.size() - 2))) {
                 throw ProcedureDataError(
                     ProcedureDataError::Problem::MissingData,
                     path + ": line " + std::to_string(line) + ": latitude is not a number");

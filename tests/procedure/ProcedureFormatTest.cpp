@@ -199,6 +199,8 @@ TEST_F(ProcedureFileTest, LinesWithMissingOrExtraFieldsAndTooManyWaypointsAreRef
         {crlf({"W,A,,0,1,2,0,0,0,0,0", "W,B,,0,1,2,0,0,0,0,0,"}), P::MissingData},
         {crlf({"W,A,,0,1,2,0"}), P::MissingData},
         {crlf({"W,A,,0,x,2,0,0,0,0,0,"}), P::MissingData},  // nothing to cut
+        // Still no number once cut: a rewrite would cut both positions again at every opening.
+        {crlf({"W,A,,0,-12\xca\xd1WW,-122.25,0,0,0,0,0,"}), P::MissingData},
         {crlf({"W,A,,0,1,2,0,0,0,0,0,", "W,B,,0,1,2,0,0,0,0,0,", "W,C,,0,1,2,0,0,0,0,0,",
                "W,D,,0,1,2,0,0,0,0,0,"}),
          P::TooManyWaypoints},
