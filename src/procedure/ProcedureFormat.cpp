@@ -41,6 +41,12 @@ bool endsInOlderMark(std::string_view comment) {
     return last == '0' || last == '1' || last == '2';
 }
 
+// Earlier saves wrote a latitude that rounds to 0 as a lone "." (the mask writes no whole digit
+// for 0): that is the equator, not the older coordinate form.
+bool isLatitudeText(std::string_view text) {
+    return IsNumberText(text) || Trim(text) == ".";
+}
+
 std::string missingDataText(const std::string& path, std::size_t line) {
     return path + ": line " + std::to_string(line) +
            ": a waypoint line without exactly twelve fields";
@@ -306,7 +312,7 @@ ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::stri
         const std::size_t line = in.lineNumber();
         WaypointRecord& record = table[n];
         const std::string trailer = readWaypointFields(in, record);
-        if (!IsNumberText(record.Lat)) {
+        if (!isLatitudeText(record.Lat)) {
             // The older coordinate form carries two characters after each number. A latitude
             // that is no number even without them is refused: the rewrite would otherwise cut
             // both positions again at every opening.

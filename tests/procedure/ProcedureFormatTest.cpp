@@ -189,6 +189,19 @@ TEST_F(ProcedureFileTest, CutsTheOlderCoordinateFormAndSeesTheOlderMarkOnlyInApp
     EXPECT_FALSE(outcome.olderRunwayMark);
 }
 
+// Earlier saves wrote a latitude that rounds to 0 as a lone point: the equator, not the older
+// form, so nothing is cut.
+TEST_F(ProcedureFileTest, ALonePointLatitudeIsTheEquator) {
+    const auto outcome = read(
+        "KSEA-EQ.wsd",
+        crlf({"; x", "", "W,EQ,,0,.,-122.25,0,0,0,0,0,", "", "End of Terminal Procedure"}), false);
+    EXPECT_EQ(outcome.count, 1);
+    EXPECT_FALSE(outcome.coordinatesCut);
+    EXPECT_EQ(table[0].Lat, ".");
+    EXPECT_EQ(table[0].Lon, "-122.25");
+    EXPECT_EQ(table[0].LatDeg, "0");
+}
+
 TEST_F(ProcedureFileTest, LinesWithMissingOrExtraFieldsAndTooManyWaypointsAreRefused) {
     using P = ProcedureDataError::Problem;
     struct Case {
