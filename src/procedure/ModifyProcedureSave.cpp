@@ -8,6 +8,7 @@
 #include "procedure/ModifyProcedure.h"
 #include "procedure/ProcedureFormat.h"
 #include "startup/FolderChooser.h"
+#include "startup/MissingDataFiles.h"
 
 namespace velkaro {
 
@@ -20,13 +21,8 @@ void ModifyProcedure::SaveCommand_Click() {
                 showFolderChooser();
                 return;
             case err::PathNotFound:
-                MsgBox(
-                    "I could not find the 767 Pilot in Command (PIC) data files.\r\n"
-                    "Please insure PIC is loaded in it's default location within FS2000.\r\n"
-                    "This program can not run without the data files and must now terminate.",
-                    toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
                 program().reportProblem(e.what());
-                app().End();
+                endForMissingDataFiles(program());
             default:
                 MsgBox("An unknown error has crept in.\r\n",
                        toolkit::mb::OKOnly | toolkit::mb::Critical,

@@ -2,6 +2,7 @@
 
 #include "common/VbError.h"
 #include "startup/FolderChooser.h"
+#include "startup/MissingDataFiles.h"
 
 namespace velkaro {
 
@@ -34,15 +35,8 @@ void PickFile::Form_Load() {
                 openFolderChooser(program());
                 break;
             case err::PathNotFound:
-                MsgBox(
-                    "I could not find the 767 Pilot in Command (PIC) data files in " +
-                        vars().FS2000Path +
-                        " .\r\n"
-                        "Please insure PIC is loaded in it's default location within FS2000.\r\n"
-                        "This program can not run without the data files and must now terminate.",
-                    toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
                 program().reportProblem(e.what());
-                app().End();
+                endForMissingDataFiles(program(), vars().FS2000Path);
             default:
                 break;
         }

@@ -4,6 +4,7 @@
 #include "common/VbError.h"
 #include "navdata/NavDataLoader.h"
 #include "startup/FolderChooser.h"
+#include "startup/MissingDataFiles.h"
 #include "startup/RegistryManipulation.h"
 #include "startup/SettingsFile.h"
 
@@ -16,10 +17,6 @@ constexpr std::string_view approachesFolder = "\\Fmcwp\\navdata\\Approaches\\";
 constexpr std::string_view starsFolder = "\\Fmcwp\\navdata\\Stars\\";
 
 constexpr const char* terminationTitle = "Program termination.";
-constexpr const char* insureLine =
-    "Please insure PIC is loaded in it's default location within FS2000.";
-constexpr const char* noDataFilesLine =
-    "This program can not run without the data files and must now terminate.";
 
 }  // namespace
 
@@ -127,10 +124,7 @@ bool InitialLoad::repairSettings(const VbError& failure) {
             return true;
         }
         case err::PathNotFound:
-            MsgBox(std::string("I could not find the 767 Pilot in Command (PIC) data files.\r\n") +
-                       insureLine + "\r\n" + noDataFilesLine,
-                   toolkit::mb::OKOnly | toolkit::mb::Critical, terminationTitle);
-            app().End();
+            endForMissingDataFiles(program());
         default:
             MsgBox(
                 "There was an unexpected error.\r\n"
@@ -195,10 +189,7 @@ void InitialLoad::modifyProcedure(std::string_view subfolder, std::string_view k
                 openFolderChooser(program());
                 break;
             case err::PathNotFound:
-                MsgBox("I could not find the 767 Pilot in Command (PIC) data files in " +
-                           vars().FS2000Path + " .\r\n" + insureLine + "\r\n" + noDataFilesLine,
-                       toolkit::mb::OKOnly | toolkit::mb::Critical, terminationTitle);
-                app().End();
+                endForMissingDataFiles(program(), vars().FS2000Path);
             default:
                 break;
         }
