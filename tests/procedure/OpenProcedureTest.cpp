@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TextLines.h"
+
 #include "EditorRig.h"
 
 namespace velkaro::test {
@@ -7,14 +9,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string crlf(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
+using velkaro::testsupport::crlf;
 
 class OpenProcedureTest : public ::testing::Test, public EditorRig {
   protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TextLines.h"
+
 #include <array>
 
 #include "common/VbError.h"
@@ -11,14 +13,7 @@ namespace {
 
 constexpr const char* Folder = "C:\\FS2000\\Fmcwp\\navdata\\Approaches\\";
 
-std::string crlf(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
+using velkaro::testsupport::crlf;
 
 WaypointRecord typedFix(const char* name, const char* latDeg, const char* latMin,
                         const char* lonDeg, const char* lonMin) {

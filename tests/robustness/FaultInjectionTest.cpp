@@ -3,6 +3,8 @@
 // way its handlers do.
 #include <gtest/gtest.h>
 
+#include "support/TextLines.h"
+
 #include <string>
 #include <vector>
 
@@ -12,14 +14,7 @@
 namespace velkaro::test {
 namespace {
 
-std::string crlf(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
+using velkaro::testsupport::crlf;
 
 const std::string Procedure =
     crlf({"; This Terminal Procedure generated on 1/2/2025 by Velkaro 2.35", "",
