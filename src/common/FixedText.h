@@ -13,7 +13,7 @@ namespace velkaro {
 // the value, so a table of records holds no per-field heap storage.
 template <std::size_t N>
 class FixedText {
-public:
+  public:
     FixedText() { chars_.fill(' '); }
     FixedText(std::string_view text) { assign(text); }  // NOLINT: fields take texts implicitly
 
@@ -31,7 +31,9 @@ public:
     static constexpr std::size_t width() { return N; }
     std::string_view view() const { return {chars_.data(), N}; }
     std::string str() const { return std::string(view()); }
-    operator std::string() const { return str(); }  // NOLINT: used where the original mixes fields and texts
+    operator std::string() const {
+        return str();
+    }  // NOLINT: used where the original mixes fields and texts
 
     // The field without its trailing blanks (leading blanks are kept).
     std::string_view withoutTrailingBlanks() const {
@@ -45,7 +47,7 @@ public:
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.chars_ == b.chars_; }
     friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
 
-private:
+  private:
     std::array<char, N> chars_;
 };
 

@@ -26,17 +26,21 @@ std::string SignedNumberText(double value);
 // The same digits without the sign blank and with a zero before the point: 0.5 gives "0.5".
 std::string NumberText(double value);
 std::string NumberText(long long value);
-inline std::string NumberText(int value) { return NumberText(static_cast<long long>(value)); }
-inline std::string NumberText(std::int16_t value) { return NumberText(static_cast<long long>(value)); }
+inline std::string NumberText(int value) {
+    return NumberText(static_cast<long long>(value));
+}
+inline std::string NumberText(std::int16_t value) {
+    return NumberText(static_cast<long long>(value));
+}
 
 // Format with a "#" mask such as "###.######" or "\-###.######": rounded to the mask's
 // decimals, every whole digit but none for a whole part of 0, the point always, trailing
 // zeros dropped, "-" before a negative value, a backslash makes the next character literal.
 std::string MaskFormat(double value, std::string_view mask);
 
-double TruncateNumber(double value);              // toward zero
-double FloorNumber(double value);                 // largest whole number not above
-double RoundNumber(double value, int decimals);   // to n decimals
+double TruncateNumber(double value);             // toward zero
+double FloorNumber(double value);                // largest whole number not above
+double RoundNumber(double value, int decimals);  // to n decimals
 
 // The nearest 16-bit whole number, a half to the even one; fails with
 // VbError(err::Overflow) outside -32768..32767.

@@ -32,7 +32,9 @@ Program::Program(platform::Platform& platform, toolkit::MessagePresenter& presen
 
 Program::~Program() = default;
 
-void Program::start() { app_.start("InitialLoad"); }
+void Program::start() {
+    app_.start("InitialLoad");
+}
 
 void Program::reportProblem(const std::string& text) const {
     if (reporter_) {

@@ -14,21 +14,22 @@ namespace velkaro {
 
 // Shows the platform's drives, folders and files in the toolkit's lists.
 class PlatformFileBrowser : public toolkit::FileBrowser {
-public:
+  public:
     explicit PlatformFileBrowser(const platform::FileSystem& files) : files_(files) {}
     std::vector<std::string> drives() const override;
     std::vector<std::string> subfolders(std::string_view windowsFolder) const override;
-    std::vector<std::string> files(std::string_view windowsFolder, std::string_view pattern) const override;
+    std::vector<std::string> files(std::string_view windowsFolder,
+                                   std::string_view pattern) const override;
     bool folderExists(std::string_view windowsFolder) const override;
 
-private:
+  private:
     const platform::FileSystem& files_;
 };
 
 // One run of the program: the machine it runs on, the forms and the variables they share.
 // Every test builds its own, so each starts fresh.
 class Program {
-public:
+  public:
     Program(platform::Platform& platform, toolkit::MessagePresenter& presenter);
     ~Program();
     Program(const Program&) = delete;
@@ -46,9 +47,11 @@ public:
     // Where problems that end the program without a message box are told (standard error
     // unless a test replaces it).
     void reportProblem(const std::string& text) const;
-    void setProblemReporter(std::function<void(const std::string&)> reporter) { reporter_ = std::move(reporter); }
+    void setProblemReporter(std::function<void(const std::string&)> reporter) {
+        reporter_ = std::move(reporter);
+    }
 
-private:
+  private:
     platform::Platform& platform_;
     PlatformFileBrowser browser_;
     toolkit::Application app_;
@@ -62,19 +65,20 @@ void registerProgramForms(Program& program);
 
 // The base of the program's forms: the program's variables and machine at hand.
 class ProgramForm : public toolkit::Form {
-public:
+  public:
     ProgramForm(Program& program, std::string name)
         : toolkit::Form(program.app(), std::move(name)), program_(program), vars_(program.vars()) {}
 
-protected:
+  protected:
     Program& program() const { return program_; }
     SharedVariables& vars() const { return vars_; }
     platform::Platform& platform() const { return program_.platform(); }
-    int MsgBox(std::string_view prompt, int style = toolkit::mb::OKOnly, std::string_view title = {}) const {
+    int MsgBox(std::string_view prompt, int style = toolkit::mb::OKOnly,
+               std::string_view title = {}) const {
         return app().MsgBox(prompt, style, title);
     }
 
-private:
+  private:
     Program& program_;
     SharedVariables& vars_;
 };

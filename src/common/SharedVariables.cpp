@@ -5,7 +5,9 @@
 namespace velkaro {
 
 namespace {
-std::string flag(bool value) { return value ? "True" : "False"; }
+std::string flag(bool value) {
+    return value ? "True" : "False";
+}
 }  // namespace
 
 std::optional<std::string> SharedVariables::byName(std::string_view name) const {

@@ -30,14 +30,14 @@ inline constexpr int PathNotFound = 76;
 std::string errorDescription(int number);
 
 class VbError : public std::runtime_error {
-public:
+  public:
     explicit VbError(int number, std::string detail = {});
 
     int number() const noexcept { return number_; }
     // What went wrong in words, with the file or value concerned when known.
     const std::string& detail() const noexcept { return detail_; }
 
-private:
+  private:
     int number_;
     std::string detail_;
 };

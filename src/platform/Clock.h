@@ -12,23 +12,23 @@ struct Date {
 
 // The current date, replaceable in tests.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Date today() const = 0;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     Date today() const override;
 };
 
 class FixedClock : public Clock {
-public:
+  public:
     explicit FixedClock(Date date) : date_(date) {}
     Date today() const override { return date_; }
     void set(Date date) { date_ = date; }
 
-private:
+  private:
     Date date_;
 };
 

@@ -10,7 +10,7 @@ namespace velkaro::platform {
 
 // Which host folder stands for each Windows drive letter. The letters are kept upper case.
 class DriveMap {
-public:
+  public:
     void map(char letter, std::filesystem::path hostFolder);
     std::optional<std::filesystem::path> hostRoot(char letter) const;
     std::vector<char> letters() const;  // in alphabetical order
@@ -27,7 +27,7 @@ public:
     // closely; ends in "\" only at a drive root ("C:\", "C:\Velkaro").
     std::optional<std::string> windowsPathOf(const std::filesystem::path& hostPath) const;
 
-private:
+  private:
     std::map<char, std::filesystem::path> drives_;
 };
 

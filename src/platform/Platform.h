@@ -12,7 +12,7 @@ namespace velkaro::platform {
 // Everything the program asks of the machine: files by Windows paths, the registry, the
 // program's own folder and the current date.
 class Platform {
-public:
+  public:
     Platform(FileSystem files, std::unique_ptr<Registry> registry, std::unique_ptr<Clock> clock,
              std::string programFolder);
 
@@ -25,7 +25,7 @@ public:
     // The product name from the program's version information.
     static constexpr const char* productName = "Velkaro";
 
-private:
+  private:
     FileSystem files_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<Clock> clock_;

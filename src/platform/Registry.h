@@ -18,22 +18,24 @@ struct RegistryValue {
 // HKEY_LOCAL_MACHINE, read only. Key paths use "\" between components; key and value names
 // compare without regard to case; an empty value name is the key's unnamed value.
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     virtual bool keyExists(std::string_view keyPath) const = 0;
-    virtual std::optional<RegistryValue> value(std::string_view keyPath, std::string_view valueName) const = 0;
+    virtual std::optional<RegistryValue> value(std::string_view keyPath,
+                                               std::string_view valueName) const = 0;
 };
 
 // A registry held in memory, for tests and scenarios.
 class MemoryRegistry : public Registry {
-public:
+  public:
     // Stores text as a REG_SZ value with its terminating zero.
     void setString(std::string_view keyPath, std::string_view valueName, std::string_view text);
     void set(std::string_view keyPath, std::string_view valueName, RegistryValue value);
     bool keyExists(std::string_view keyPath) const override;
-    std::optional<RegistryValue> value(std::string_view keyPath, std::string_view valueName) const override;
+    std::optional<RegistryValue> value(std::string_view keyPath,
+                                       std::string_view valueName) const override;
 
-private:
+  private:
     // Keyed by upper-cased key path, then upper-cased value name.
     std::map<std::string, std::map<std::string, RegistryValue>> keys_;
 };

@@ -12,7 +12,7 @@ namespace velkaro::platform {
 // A sequential text file opened for reading: 8-bit text, lines ended by CR LF (a lone LF or
 // CR is accepted too, and a last line without an end counts).
 class TextInput {
-public:
+  public:
     TextInput(std::string windowsPath, std::string contents);
     TextInput(TextInput&&) noexcept;
     TextInput& operator=(TextInput&&) noexcept;
@@ -32,7 +32,7 @@ public:
     std::size_t lineNumber() const { return lineNumber_; }
     void Close();
 
-private:
+  private:
     std::string path_;
     std::string contents_;
     std::size_t position_ = 0;
@@ -46,7 +46,7 @@ class FileSystem;
 // a temporary file in the same folder, which is renamed over the old file by Close. A file that
 // is dropped without Close (a failure while writing) leaves the earlier file as it was.
 class TextOutput {
-public:
+  public:
     TextOutput(std::string windowsPath, std::filesystem::path hostPath, const FileSystem* owner);
     TextOutput(TextOutput&&) noexcept;
     TextOutput& operator=(TextOutput&&) noexcept;
@@ -59,7 +59,7 @@ public:
     // Writes the file in place of the old one; fails with a VbError naming the file.
     void Close();
 
-private:
+  private:
     std::string path_;
     std::filesystem::path hostPath_;
     const FileSystem* owner_ = nullptr;

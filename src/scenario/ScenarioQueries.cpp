@@ -35,27 +35,47 @@ std::optional<int> listArgument(std::string_view property) {
 
 }  // namespace
 
-std::optional<std::string> controlProperty(const toolkit::Control& control, std::string_view property) {
+std::optional<std::string> controlProperty(const toolkit::Control& control,
+                                           std::string_view property) {
     using toolkit::flagText;
-    if (property == "Text") return control.Text();
-    if (property == "Caption") return control.Caption();
-    if (property == "Enabled") return flagText(control.Enabled());
-    if (property == "Visible") return flagText(control.Visible());
-    if (property == "Locked") return flagText(control.Locked());
-    if (property == "BackColor") return colourText(control.BackColor());
-    if (property == "ForeColor") return colourText(control.ForeColor());
-    if (property == "Value") return flagText(control.Value());
-    if (property == "ListCount") return NumberText(control.ListCount());
-    if (property == "ListIndex") return NumberText(control.ListIndex());
-    if (property == "MaxLength") return NumberText(control.MaxLength());
-    if (property == "Top") return NumberText(control.Top());
-    if (property == "Height") return NumberText(control.Height());
-    if (property == "Left") return NumberText(control.Left());
-    if (property == "Width") return NumberText(control.Width());
-    if (property == "Path") return control.Path();
-    if (property == "Pattern") return control.Pattern();
-    if (property == "Drive") return control.Drive();
-    if (property == "FileName") return control.FileName();
+    if (property == "Text")
+        return control.Text();
+    if (property == "Caption")
+        return control.Caption();
+    if (property == "Enabled")
+        return flagText(control.Enabled());
+    if (property == "Visible")
+        return flagText(control.Visible());
+    if (property == "Locked")
+        return flagText(control.Locked());
+    if (property == "BackColor")
+        return colourText(control.BackColor());
+    if (property == "ForeColor")
+        return colourText(control.ForeColor());
+    if (property == "Value")
+        return flagText(control.Value());
+    if (property == "ListCount")
+        return NumberText(control.ListCount());
+    if (property == "ListIndex")
+        return NumberText(control.ListIndex());
+    if (property == "MaxLength")
+        return NumberText(control.MaxLength());
+    if (property == "Top")
+        return NumberText(control.Top());
+    if (property == "Height")
+        return NumberText(control.Height());
+    if (property == "Left")
+        return NumberText(control.Left());
+    if (property == "Width")
+        return NumberText(control.Width());
+    if (property == "Path")
+        return control.Path();
+    if (property == "Pattern")
+        return control.Pattern();
+    if (property == "Drive")
+        return control.Drive();
+    if (property == "FileName")
+        return control.FileName();
     if (const auto index = listArgument(property)) {
         return control.List(*index);
     }
@@ -63,20 +83,34 @@ std::optional<std::string> controlProperty(const toolkit::Control& control, std:
 }
 
 std::optional<std::string> waypointField(const WaypointRecord& r, std::string_view field) {
-    if (field == "Name") return r.Name.str();
-    if (field == "TypeCode") return r.TypeCode.str();
-    if (field == "Lat") return r.Lat;
-    if (field == "LatDeg") return r.LatDeg;
-    if (field == "LatMin") return r.LatMin;
-    if (field == "CoordsEdited") return toolkit::flagText(r.CoordsEdited);
-    if (field == "Lon") return r.Lon;
-    if (field == "LonDeg") return r.LonDeg;
-    if (field == "LonMin") return r.LonMin;
-    if (field == "Freq") return r.Freq.str();
-    if (field == "Airspeed") return r.Airspeed.str();
-    if (field == "Alt2") return r.Alt2.str();
-    if (field == "Alt1") return r.Alt1.str();
-    if (field == "Restriction") return r.Restriction.str();
+    if (field == "Name")
+        return r.Name.str();
+    if (field == "TypeCode")
+        return r.TypeCode.str();
+    if (field == "Lat")
+        return r.Lat;
+    if (field == "LatDeg")
+        return r.LatDeg;
+    if (field == "LatMin")
+        return r.LatMin;
+    if (field == "CoordsEdited")
+        return toolkit::flagText(r.CoordsEdited);
+    if (field == "Lon")
+        return r.Lon;
+    if (field == "LonDeg")
+        return r.LonDeg;
+    if (field == "LonMin")
+        return r.LonMin;
+    if (field == "Freq")
+        return r.Freq.str();
+    if (field == "Airspeed")
+        return r.Airspeed.str();
+    if (field == "Alt2")
+        return r.Alt2.str();
+    if (field == "Alt1")
+        return r.Alt1.str();
+    if (field == "Restriction")
+        return r.Restriction.str();
     return std::nullopt;
 }
 
@@ -88,21 +122,32 @@ std::optional<std::string> tableField(const SharedVariables& vars, std::string_v
     const auto at = static_cast<std::size_t>(index);
     if (table == "Fixes" && at < vars.Fixes.size()) {
         const FixRecord& r = vars.Fixes[at];
-        if (field == "ID") return r.ID.str();
-        if (field == "Lat") return r.Lat.str();
-        if (field == "Lon") return r.Lon.str();
+        if (field == "ID")
+            return r.ID.str();
+        if (field == "Lat")
+            return r.Lat.str();
+        if (field == "Lon")
+            return r.Lon.str();
     } else if (table == "Navaids" && at < vars.Navaids.size()) {
         const NavaidRecord& r = vars.Navaids[at];
-        if (field == "ID") return r.ID.str();
-        if (field == "Freq") return r.Freq.str();
-        if (field == "Lat") return r.Lat.str();
-        if (field == "Lon") return r.Lon.str();
+        if (field == "ID")
+            return r.ID.str();
+        if (field == "Freq")
+            return r.Freq.str();
+        if (field == "Lat")
+            return r.Lat.str();
+        if (field == "Lon")
+            return r.Lon.str();
     } else if (table == "Airports" && at < vars.Airports.size()) {
         const AirportRecord& r = vars.Airports[at];
-        if (field == "ID") return r.ID.str();
-        if (field == "Lat") return r.Lat.str();
-        if (field == "Lon") return r.Lon.str();
-        if (field == "Elevation") return NumberText(r.Elevation);
+        if (field == "ID")
+            return r.ID.str();
+        if (field == "Lat")
+            return r.Lat.str();
+        if (field == "Lon")
+            return r.Lon.str();
+        if (field == "Elevation")
+            return NumberText(r.Elevation);
     }
     return std::nullopt;
 }

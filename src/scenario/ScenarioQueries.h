@@ -11,7 +11,8 @@ namespace velkaro::scenario {
 
 // The text of a control's property as scenarios compare it ("True", "FFFFFF", "3"), or nothing
 // for a property the runner does not know.
-std::optional<std::string> controlProperty(const toolkit::Control& control, std::string_view property);
+std::optional<std::string> controlProperty(const toolkit::Control& control,
+                                           std::string_view property);
 
 // The text of a field of a waypoint record (fixed-width fields with their blanks).
 std::optional<std::string> waypointField(const WaypointRecord& record, std::string_view field);

@@ -26,18 +26,21 @@ struct ScenarioStopped : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quote(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 // Answers message boxes from the scenario's queued answers and keeps every box for checking.
 class ScenarioPresenter : public toolkit::MessagePresenter {
-public:
+  public:
     int present(const toolkit::MessageBoxRecord& box) override {
         if (box.buttons == toolkit::MessageButtons::OK) {
             pending.push_back(box);
             return toolkit::mb::OK;
         }
         if (answers.empty()) {
-            throw ScenarioStopped("an answer for the question " + quote(box.prompt()) + ", none was given");
+            throw ScenarioStopped("an answer for the question " + quote(box.prompt()) +
+                                  ", none was given");
         }
         toolkit::MessageBoxRecord answered = box;
         answered.answer = answers.front();
@@ -59,7 +62,7 @@ std::string joinLines(const std::vector<std::string>& lines) {
 }
 
 class Interpreter {
-public:
+  public:
     Interpreter(std::string file) : file_(std::move(file)) {}
 
     ScenarioResult run(const std::string& text) {
@@ -109,12 +112,13 @@ public:
             fail(result, i, "no end of the program outside an event, it ended");
         }
         for (const auto& box : presenter_.pending) {
-            fail(result, lines.size(), "every message box checked, " + quote(box.prompt()) + " was not");
+            fail(result, lines.size(),
+                 "every message box checked, " + quote(box.prompt()) + " was not");
         }
         return result;
     }
 
-private:
+  private:
     void fail(ScenarioResult& result, std::size_t line, const std::string& what) {
         result.failures.push_back(file_ + ":" + std::to_string(line) + ": expected " + what);
     }
@@ -126,7 +130,8 @@ private:
     }
 
     // Lines after "<<MARK" up to the line MARK.
-    static std::vector<std::string> hereLines(const std::string& marker, const std::vector<std::string>& lines,
+    static std::vector<std::string> hereLines(const std::string& marker,
+                                              const std::vector<std::string>& lines,
                                               std::size_t& next) {
         if (!marker.starts_with("<<") || marker.size() < 3) {
             throw ScenarioStopped("<<MARK after the path");
@@ -183,14 +188,15 @@ private:
         return value;
     }
 
-    static void compare(const std::string& what, const std::string& expected, const std::string& found) {
+    static void compare(const std::string& what, const std::string& expected,
+                        const std::string& found) {
         if (expected != found) {
             throw StepFailed(what + " = " + quote(expected) + ", found " + quote(found));
         }
     }
 
-    void execute(const std::vector<std::string>& w, const std::vector<std::string>& lines, std::size_t& next,
-                 std::size_t number) {
+    void execute(const std::vector<std::string>& w, const std::vector<std::string>& lines,
+                 std::size_t& next, std::size_t number) {
         (void)number;
         const std::string& command = w[0];
         if (command == "drive" && w.size() != 3) {  // "drive FORM.CONTROL D:" is the user's
@@ -270,8 +276,10 @@ private:
             expectedLines.push_back(w[k]);
         }
         if (presenter_.pending.empty()) {
-            throw StepFailed("a message box " + quote(toolkit::MessageBoxRecord{expectedLines, {}, {}, {}, {}, {}}.prompt()) +
-                             ", there was none");
+            throw StepFailed(
+                "a message box " +
+                quote(toolkit::MessageBoxRecord{expectedLines, {}, {}, {}, {}, {}}.prompt()) +
+                ", there was none");
         }
         const toolkit::MessageBoxRecord box = presenter_.pending.front();
         presenter_.pending.pop_front();
@@ -283,7 +291,8 @@ private:
         }
     }
 
-    void expect(const std::vector<std::string>& w, const std::vector<std::string>& lines, std::size_t& next) {
+    void expect(const std::vector<std::string>& w, const std::vector<std::string>& lines,
+                std::size_t& next) {
         need(w, 2, "expect ...");
         const std::string& what = w[1];
         if (what == "var") {
@@ -299,7 +308,8 @@ private:
             if (index < 0 || index >= WaypointCapacity) {
                 throw StepFailed("a record index below 201, got " + w[2]);
             }
-            const auto value = waypointField(program().vars().Waypoints[static_cast<std::size_t>(index)], w[3]);
+            const auto value =
+                waypointField(program().vars().Waypoints[static_cast<std::size_t>(index)], w[3]);
             if (!value) {
                 throw StepFailed("a waypoint field " + w[3] + ", there is none");
             }
@@ -308,7 +318,8 @@ private:
             need(w, 7, "expect table TABLE I FIELD = VALUE");
             const auto value = tableField(program().vars(), w[2], integer(w[3]), w[4]);
             if (!value) {
-                throw StepFailed("a field " + w[4] + " of " + w[2] + "(" + w[3] + "), there is none");
+                throw StepFailed("a field " + w[4] + " of " + w[2] + "(" + w[3] +
+                                 "), there is none");
             }
             compare(w[2] + "(" + w[3] + ")." + w[4], w[6], *value);
         } else if (what == "focus") {
@@ -318,7 +329,8 @@ private:
             compare("the focus", w[2], found);
         } else if (what == "loaded" || what == "shown") {
             need(w, 4, "expect loaded|shown FORM true|false");
-            const bool found = what == "loaded" ? program().app().isLoaded(w[2]) : program().app().isShown(w[2]);
+            const bool found =
+                what == "loaded" ? program().app().isLoaded(w[2]) : program().app().isShown(w[2]);
             compare(what + " " + w[2], w[3], found ? "true" : "false");
         } else if (what == "ended") {
             need(w, 3, "expect ended true|false");
@@ -340,7 +352,8 @@ private:
             if (!found) {
                 throw StepFailed("the file " + w[2] + ", it does not exist");
             }
-            compare("the lines of " + w[2], w[4], NumberText(static_cast<long long>(fileLines(*found).size())));
+            compare("the lines of " + w[2], w[4],
+                    NumberText(static_cast<long long>(fileLines(*found).size())));
         } else if (what == "no-file") {
             need(w, 3, "expect no-file PATH");
             if (machine_.fileExists(w[2])) {
@@ -361,7 +374,9 @@ private:
                 break;
             }
             result.push_back(bytes.substr(start, end - start));
-            start = end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
+            start =
+                end +
+                ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
         }
         return result;
     }
@@ -378,8 +393,8 @@ private:
         }
         const std::string& line = all[static_cast<std::size_t>(number - 1)];
         if (!std::regex_search(line, std::regex(pattern, std::regex::ECMAScript))) {
-            throw StepFailed("line " + std::to_string(number) + " of " + path + " ~ " + pattern + ", found " +
-                             quote(line));
+            throw StepFailed("line " + std::to_string(number) + " of " + path + " ~ " + pattern +
+                             ", found " + quote(line));
         }
     }
 
@@ -408,7 +423,8 @@ private:
         }
         toolkit::Control* control = form.find(rest.substr(0, secondDot));
         if (control == nullptr) {
-            throw StepFailed("a control " + formName + "." + rest.substr(0, secondDot) + ", there is none");
+            throw StepFailed("a control " + formName + "." + rest.substr(0, secondDot) +
+                             ", there is none");
         }
         const auto value = controlProperty(*control, rest.substr(secondDot + 1));
         if (!value) {

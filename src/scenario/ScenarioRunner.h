@@ -6,7 +6,8 @@
 
 namespace velkaro::scenario {
 
-// The outcome of one scenario file: one line per failed check ("file:line: expected ..., found ...").
+// The outcome of one scenario file: one line per failed check ("file:line: expected ..., found
+// ...").
 struct ScenarioResult {
     std::string file;
     std::vector<std::string> failures;

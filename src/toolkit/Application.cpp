@@ -36,13 +36,13 @@ std::vector<std::string> splitLines(std::string_view prompt) {
 
 // Keeps a counter raised while a scope runs, also when it is left by an exception.
 class DepthGuard {
-public:
+  public:
     explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
     ~DepthGuard() { --depth_; }
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
 
-private:
+  private:
     int& depth_;
 };
 
@@ -60,7 +60,9 @@ void Application::registerForm(std::string name, FormFactory factory) {
     forms_[std::move(name)] = Registration{std::move(factory), nullptr};
 }
 
-bool Application::isRegistered(std::string_view name) const { return registration(name) != nullptr; }
+bool Application::isRegistered(std::string_view name) const {
+    return registration(name) != nullptr;
+}
 
 std::vector<std::string> Application::formNames() const {
     std::vector<std::string> names;
@@ -103,7 +105,9 @@ Form& Application::form(std::string_view name) {
     return *reg->instance;
 }
 
-bool Application::isLoaded(std::string_view name) const { return loadedForm(name) != nullptr; }
+bool Application::isLoaded(std::string_view name) const {
+    return loadedForm(name) != nullptr;
+}
 
 Form* Application::loadedForm(std::string_view name) const {
     const Registration* reg = registration(name);
@@ -277,7 +281,8 @@ bool Application::runEvent(const std::function<void()>& work) {
         } catch (const VbError& error) {
             // A failure no handler took: the error box, then the program ends.
             try {
-                MsgBox("Run-time error '" + std::to_string(error.number()) + "':\r\n\r\n" + error.what(),
+                MsgBox("Run-time error '" + std::to_string(error.number()) + "':\r\n\r\n" +
+                           error.what(),
                        mb::OKOnly | mb::Critical);
                 End();
             } catch (const ProgramEnded&) {
@@ -290,9 +295,13 @@ bool Application::runEvent(const std::function<void()>& work) {
     return !ended_;
 }
 
-void Application::collectGarbage() { discarded_.clear(); }
+void Application::collectGarbage() {
+    discarded_.clear();
+}
 
-void Application::addObserver(ApplicationObserver* observer) { observers_.push_back(observer); }
+void Application::addObserver(ApplicationObserver* observer) {
+    observers_.push_back(observer);
+}
 
 void Application::removeObserver(ApplicationObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());

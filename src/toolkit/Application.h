@@ -20,7 +20,7 @@ struct ProgramEnded {};
 
 // Told of every change the model makes, so that a window can mirror it at once.
 class ApplicationObserver {
-public:
+  public:
     virtual ~ApplicationObserver() = default;
     virtual void formLoaded(Form&) {}
     virtual void formUnloading(Form&) {}
@@ -34,10 +34,11 @@ public:
 
 // The forms toolkit: the forms by name, the one focus owner, message boxes, ending the program.
 class Application {
-public:
+  public:
     using FormFactory = std::function<std::unique_ptr<Form>(Application&)>;
 
-    Application(MessagePresenter& presenter, const FileBrowser& browser, std::string title = "Velkaro");
+    Application(MessagePresenter& presenter, const FileBrowser& browser,
+                std::string title = "Velkaro");
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -102,7 +103,7 @@ public:
     void notifyForm(Form& form);
     bool insideLeaveHandler() const { return leaveDepth_ > 0; }
 
-private:
+  private:
     struct Registration {
         FormFactory factory;
         std::unique_ptr<Form> instance;

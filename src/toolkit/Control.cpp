@@ -43,18 +43,30 @@ std::string joinFolder(const std::string& parent, const std::string& child) {
 
 const char* kindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::TextBox: return "TextBox";
-        case ControlKind::Label: return "Label";
-        case ControlKind::CommandButton: return "CommandButton";
-        case ControlKind::OptionButton: return "OptionButton";
-        case ControlKind::CheckBox: return "CheckBox";
-        case ControlKind::ListBox: return "ListBox";
-        case ControlKind::Frame: return "Frame";
-        case ControlKind::Line: return "Line";
-        case ControlKind::Picture: return "Picture";
-        case ControlKind::DriveList: return "DriveListBox";
-        case ControlKind::FolderList: return "DirListBox";
-        case ControlKind::FileList: return "FileListBox";
+        case ControlKind::TextBox:
+            return "TextBox";
+        case ControlKind::Label:
+            return "Label";
+        case ControlKind::CommandButton:
+            return "CommandButton";
+        case ControlKind::OptionButton:
+            return "OptionButton";
+        case ControlKind::CheckBox:
+            return "CheckBox";
+        case ControlKind::ListBox:
+            return "ListBox";
+        case ControlKind::Frame:
+            return "Frame";
+        case ControlKind::Line:
+            return "Line";
+        case ControlKind::Picture:
+            return "Picture";
+        case ControlKind::DriveList:
+            return "DriveListBox";
+        case ControlKind::FolderList:
+            return "DirListBox";
+        case ControlKind::FileList:
+            return "FileListBox";
     }
     return "Control";
 }
@@ -62,7 +74,8 @@ const char* kindName(ControlKind kind) {
 Control::Control(Form& form, ControlKind kind, std::string name)
     : form_(form), kind_(kind), name_(std::move(name)) {
     if (kind_ == ControlKind::CommandButton || kind_ == ControlKind::OptionButton ||
-        kind_ == ControlKind::CheckBox || kind_ == ControlKind::Frame || kind_ == ControlKind::Label) {
+        kind_ == ControlKind::CheckBox || kind_ == ControlKind::Frame ||
+        kind_ == ControlKind::Label) {
         backColor_ = ButtonFace;
     }
     if (kind_ == ControlKind::DriveList) {
@@ -75,7 +88,9 @@ Control::Control(Form& form, ControlKind kind, std::string name)
     }
 }
 
-Application& Control::app() const { return form_.app(); }
+Application& Control::app() const {
+    return form_.app();
+}
 
 // --- design -------------------------------------------------------------------------------
 
@@ -126,7 +141,9 @@ Control& Control::style(std::string_view name) {
 
 // --- properties ---------------------------------------------------------------------------
 
-void Control::changed(Property property) { app().notifyControl(*this, property); }
+void Control::changed(Property property) {
+    app().notifyControl(*this, property);
+}
 
 void Control::run(const std::function<void()>& handler) {
     if (handler) {
@@ -136,13 +153,17 @@ void Control::run(const std::function<void()>& handler) {
 
 std::string Control::Text() const {
     switch (kind_) {
-        case ControlKind::TextBox: return text_;
+        case ControlKind::TextBox:
+            return text_;
         case ControlKind::ListBox:
         case ControlKind::FileList:
             return listIndex_ >= 0 && listIndex_ < ListCount() ? items_[listIndex_] : std::string();
-        case ControlKind::DriveList: return drive_;
-        case ControlKind::FolderList: return path_;
-        default: return caption_;
+        case ControlKind::DriveList:
+            return drive_;
+        case ControlKind::FolderList:
+            return path_;
+        default:
+            return caption_;
     }
 }
 
@@ -379,7 +400,9 @@ void Control::setPattern(std::string_view pattern) {
     changed(Property::Pattern);
 }
 
-std::string Control::FileName() const { return Text(); }
+std::string Control::FileName() const {
+    return Text();
+}
 
 void Control::Refresh() {
     if (kind_ == ControlKind::FileList) {
@@ -391,7 +414,8 @@ void Control::Refresh() {
 }
 
 void Control::refreshFileEntries() {
-    items_ = path_.empty() ? std::vector<std::string>{} : app().fileBrowser().files(path_, pattern_);
+    items_ =
+        path_.empty() ? std::vector<std::string>{} : app().fileBrowser().files(path_, pattern_);
     listIndex_ = -1;
 }
 
@@ -435,8 +459,10 @@ bool Control::takesFocus() const {
         case ControlKind::ListBox:
         case ControlKind::DriveList:
         case ControlKind::FolderList:
-        case ControlKind::FileList: return true;
-        default: return false;
+        case ControlKind::FileList:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -462,8 +488,12 @@ bool Control::canTakeFocus() const {
     return takesFocus() && form_.shown() && effectivelyVisible() && effectivelyEnabled();
 }
 
-bool Control::hasFocus() const { return app().focus() == this; }
+bool Control::hasFocus() const {
+    return app().focus() == this;
+}
 
-void Control::SetFocus() { app().setFocus(*this); }
+void Control::SetFocus() {
+    app().setFocus(*this);
+}
 
 }  // namespace velkaro::toolkit

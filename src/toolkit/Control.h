@@ -72,16 +72,16 @@ inline constexpr std::uint32_t Black = 0x000000;
 // One line of a folder list: the chain of open folders from the drive root down to the current
 // folder, then the current folder's subfolders.
 struct FolderEntry {
-    std::string path;  // full Windows path ("C:\", "C:\FS2000")
-    std::string name;  // what the line shows ("C:\", "FS2000")
-    int depth = 0;     // indentation level
-    bool open = false; // part of the chain down to the current folder
+    std::string path;   // full Windows path ("C:\", "C:\FS2000")
+    std::string name;   // what the line shows ("C:\", "FS2000")
+    int depth = 0;      // indentation level
+    bool open = false;  // part of the chain down to the current folder
 };
 
 // A control of a form. One type serves every kind; each kind uses the properties that apply to
 // it. Changes made by code run the same handlers as the user's change, before they return.
 class Control {
-public:
+  public:
     Control(Form& form, ControlKind kind, std::string name);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -189,7 +189,7 @@ public:
     std::function<void()> Change;
     std::function<void()> LostFocus;
 
-private:
+  private:
     void changed(Property property);
     void run(const std::function<void()>& handler);
     void refreshFolderEntries();

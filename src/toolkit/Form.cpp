@@ -7,7 +7,9 @@
 
 namespace velkaro::toolkit {
 
-std::string flagText(bool value) { return value ? "True" : "False"; }
+std::string flagText(bool value) {
+    return value ? "True" : "False";
+}
 
 Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {}
 
@@ -77,8 +79,14 @@ std::optional<std::string> Form::variable(std::string_view name) const {
     return it->second();
 }
 
-void Form::Show() { app_.show(name_); }
-void Form::Hide() { app_.hide(name_); }
-void Form::Unload() { app_.unload(name_); }
+void Form::Show() {
+    app_.show(name_);
+}
+void Form::Hide() {
+    app_.hide(name_);
+}
+void Form::Unload() {
+    app_.unload(name_);
+}
 
 }  // namespace velkaro::toolkit

@@ -17,7 +17,7 @@ class Application;
 // A form: one instance per name, made by the application when it is first referred to. The
 // derived class lays out its controls in its constructor and wires their handlers.
 class Form {
-public:
+  public:
     Form(Application& app, std::string name);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -58,20 +58,32 @@ public:
     void Unload();
     bool shown() const { return shown_; }
 
-protected:
+  protected:
     Control& add(ControlKind kind, std::string name, std::string_view caption = {});
     Control& textBox(std::string name) { return add(ControlKind::TextBox, std::move(name)); }
-    Control& label(std::string name, std::string_view caption) { return add(ControlKind::Label, std::move(name), caption); }
-    Control& button(std::string name, std::string_view caption) { return add(ControlKind::CommandButton, std::move(name), caption); }
-    Control& option(std::string name, std::string_view caption) { return add(ControlKind::OptionButton, std::move(name), caption); }
-    Control& checkBox(std::string name, std::string_view caption) { return add(ControlKind::CheckBox, std::move(name), caption); }
+    Control& label(std::string name, std::string_view caption) {
+        return add(ControlKind::Label, std::move(name), caption);
+    }
+    Control& button(std::string name, std::string_view caption) {
+        return add(ControlKind::CommandButton, std::move(name), caption);
+    }
+    Control& option(std::string name, std::string_view caption) {
+        return add(ControlKind::OptionButton, std::move(name), caption);
+    }
+    Control& checkBox(std::string name, std::string_view caption) {
+        return add(ControlKind::CheckBox, std::move(name), caption);
+    }
     Control& listBox(std::string name) { return add(ControlKind::ListBox, std::move(name)); }
-    Control& frame(std::string name, std::string_view caption = {}) { return add(ControlKind::Frame, std::move(name), caption); }
+    Control& frame(std::string name, std::string_view caption = {}) {
+        return add(ControlKind::Frame, std::move(name), caption);
+    }
     Control& line(std::string name) { return add(ControlKind::Line, std::move(name)); }
-    Control& picture(std::string name, std::string_view drawing) { return add(ControlKind::Picture, std::move(name), drawing); }
+    Control& picture(std::string name, std::string_view drawing) {
+        return add(ControlKind::Picture, std::move(name), drawing);
+    }
     void exposeVariable(std::string name, std::function<std::string()> reader);
 
-private:
+  private:
     friend class Application;
     Application& app_;
     std::string name_;

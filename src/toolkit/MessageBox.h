@@ -35,14 +35,14 @@ struct MessageBoxRecord {
 // Puts a message box to the user and returns the answer (1, 6 or 7). The window, the scenario
 // runner and the tests each supply one.
 class MessagePresenter {
-public:
+  public:
     virtual ~MessagePresenter() = default;
     virtual int present(const MessageBoxRecord& box) = 0;
 };
 
 // Answers OK to every box and No to every question; keeps nothing.
 class DefaultPresenter : public MessagePresenter {
-public:
+  public:
     int present(const MessageBoxRecord& box) override {
         return box.buttons == MessageButtons::YesNo ? mb::No : mb::OK;
     }

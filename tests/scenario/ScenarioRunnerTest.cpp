@@ -11,7 +11,8 @@ namespace {
 TEST(ScenarioWordsTest, BlanksSeparateAndQuotesHoldOneLiteralWord) {
     EXPECT_EQ(splitWords(R"(type Form.Box "  two  words ")"),
               (std::vector<std::string>{"type", "Form.Box", "  two  words "}));
-    EXPECT_EQ(splitWords(R"(a "" "say ""hi""")"), (std::vector<std::string>{"a", "", "say \"hi\""}));
+    EXPECT_EQ(splitWords(R"(a "" "say ""hi""")"),
+              (std::vector<std::string>{"a", "", "say \"hi\""}));
     EXPECT_EQ(splitWords("   "), std::vector<std::string>{});
     EXPECT_THROW(splitWords(R"(a "open)"), std::invalid_argument);
 }
@@ -41,11 +42,13 @@ expect no-file C:\One.txt.bak
 }
 
 TEST(ScenarioRunnerTest, AFailedCheckNamesTheLineWhatWasExpectedAndWhatWasFound) {
-    const auto result = runScenarioText("file C:\\A.txt <<X\nabc\nX\nexpect file-lines C:\\A.txt = 2\n"
-                                        "expect file-line C:\\A.txt 1 ~ ^b\nexpect no-file C:\\A.txt\n",
-                                        "bad.scn");
+    const auto result = runScenarioText(
+        "file C:\\A.txt <<X\nabc\nX\nexpect file-lines C:\\A.txt = 2\n"
+        "expect file-line C:\\A.txt 1 ~ ^b\nexpect no-file C:\\A.txt\n",
+        "bad.scn");
     ASSERT_EQ(result.failures.size(), 3u);
-    EXPECT_EQ(result.failures[0], "bad.scn:4: expected the lines of C:\\A.txt = \"2\", found \"1\"");
+    EXPECT_EQ(result.failures[0],
+              "bad.scn:4: expected the lines of C:\\A.txt = \"2\", found \"1\"");
     EXPECT_EQ(result.failures[1], "bad.scn:5: expected line 1 of C:\\A.txt ~ ^b, found \"abc\"");
     EXPECT_EQ(result.failures[2], "bad.scn:6: expected no file C:\\A.txt, it exists");
 }
@@ -53,7 +56,8 @@ TEST(ScenarioRunnerTest, AFailedCheckNamesTheLineWhatWasExpectedAndWhatWasFound)
 TEST(ScenarioRunnerTest, UnknownCommandsAndMissingStartStopTheScenario) {
     auto result = runScenarioText("frobnicate\nexpect no-file C:\\X\n", "unknown.scn");
     ASSERT_EQ(result.failures.size(), 1u);
-    EXPECT_NE(result.failures[0].find("unknown.scn:1: expected a known command"), std::string::npos);
+    EXPECT_NE(result.failures[0].find("unknown.scn:1: expected a known command"),
+              std::string::npos);
     result = runScenarioText("expect var FS2000Path = x\n", "nostart.scn");
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_NE(result.failures[0].find("start before this command"), std::string::npos);

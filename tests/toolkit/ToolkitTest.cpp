@@ -12,22 +12,23 @@ namespace velkaro::toolkit {
 namespace {
 
 class FakeBrowser : public FileBrowser {
-public:
+  public:
     std::vector<std::string> drives() const override { return {"C:", "D:"}; }
     std::vector<std::string> subfolders(std::string_view folder) const override {
         const auto it = folders.find(std::string(folder));
         return it == folders.end() ? std::vector<std::string>{} : it->second;
     }
     std::vector<std::string> files(std::string_view, std::string_view pattern) const override {
-        return pattern == "A*" ? std::vector<std::string>{"ABC.wsd"} : std::vector<std::string>{"ABC.wsd", "XYZ.wsd"};
+        return pattern == "A*" ? std::vector<std::string>{"ABC.wsd"}
+                               : std::vector<std::string>{"ABC.wsd", "XYZ.wsd"};
     }
     bool folderExists(std::string_view) const override { return true; }
     std::map<std::string, std::vector<std::string>> folders{{"C:\\", {"FS2000", "Games"}},
-                                                           {"C:\\FS2000", {"FMCWP"}}};
+                                                            {"C:\\FS2000", {"FMCWP"}}};
 };
 
 class RecordingPresenter : public MessagePresenter {
-public:
+  public:
     int present(const MessageBoxRecord& box) override {
         boxes.push_back(box);
         return box.buttons == MessageButtons::YesNo ? answer : mb::OK;
@@ -38,7 +39,7 @@ public:
 
 // A form with two checked boxes, a button, options in two frames, a list and a check box.
 class SampleForm : public Form {
-public:
+  public:
     SampleForm(Application& app, std::vector<std::string>& log) : Form(app, "Sample"), log_(log) {
         button("Disabled", "Off").tab(0).setEnabled(false);
         textBox("First").tab(1).max(4);
@@ -54,12 +55,16 @@ public:
         control("LeftB").setValue(true);
         control("First").LostFocus = [this] { leave("First"); };
         control("Second").LostFocus = [this] { leave("Second"); };
-        control("First").Change = [this] { log_.push_back("change First=" + control("First").Text()); };
+        control("First").Change = [this] {
+            log_.push_back("change First=" + control("First").Text());
+        };
         control("Go").Click = [this] { log_.push_back("click Go"); };
         control("LeftA").Click = [this] { log_.push_back("click LeftA"); };
         control("LeftB").Click = [this] { log_.push_back("click LeftB"); };
         control("Tick").Click = [this] { log_.push_back("click Tick"); };
-        control("Lines").Click = [this] { log_.push_back("click Lines " + std::to_string(control("Lines").ListIndex())); };
+        control("Lines").Click = [this] {
+            log_.push_back("click Lines " + std::to_string(control("Lines").ListIndex()));
+        };
     }
     void Form_Load() override { log_.push_back("load"); }
     void Form_Unload() override { log_.push_back("unload"); }
@@ -73,14 +78,15 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
 class ToolkitTest : public ::testing::Test {
-protected:
+  protected:
     ToolkitTest() : app(presenter, browser), user(app) {
-        app.registerForm("Sample", [this](Application& a) { return std::make_unique<SampleForm>(a, log); });
+        app.registerForm("Sample",
+                         [this](Application& a) { return std::make_unique<SampleForm>(a, log); });
     }
     Control& c(const char* name) { return app.form("Sample")[name]; }
 
@@ -117,13 +123,14 @@ TEST_F(ToolkitTest, ChangesByCodeRunHandlersAndRespectMaxLength) {
     c("First").setText("123456");
     c("First").setText("1234");  // the same text after cutting: no second change
     c("Tick").setValue(true);
-    c("Tick").setValue(true);    // no change, no click
+    c("Tick").setValue(true);  // no change, no click
     c("Lines").AddItem("one");
     c("Lines").AddItem("two");
     c("Lines").setListIndex(1);
     c("LeftA").setValue(true);
     EXPECT_EQ(c("First").Text(), "1234");
-    EXPECT_EQ(log, (std::vector<std::string>{"load", "change First=1234", "click Tick", "click Lines 1", "click LeftA"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"load", "change First=1234", "click Tick",
+                                             "click Lines 1", "click LeftA"}));
 }
 
 TEST_F(ToolkitTest, OptionsAreExclusiveWithinTheirFrameOnly) {
@@ -159,7 +166,9 @@ TEST_F(ToolkitTest, TypingIsOneChangePerCharacterUpToTheMaximumAndLockedTakesNon
     app.show("Sample");
     user.type(c("First"), "abcdef");
     EXPECT_EQ(c("First").Text(), "abcd");
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& s) { return s.starts_with("change"); }), 4);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& s) { return s.starts_with("change"); }),
+              4);
     c("Second").setLocked(true);
     user.type(c("Second"), "xyz");
     EXPECT_EQ(c("Second").Text(), "");
@@ -187,7 +196,8 @@ TEST_F(ToolkitTest, ActionsOnDisabledHiddenOrUnshownControlsAreRefused) {
 }
 
 TEST_F(ToolkitTest, MessageBoxesAreRecordedWithTheirForm) {
-    const int answer = app.MsgBox("First line\r\nSecond line", mb::YesNo | mb::Critical | mb::DefaultButton2, "Sure?");
+    const int answer = app.MsgBox("First line\r\nSecond line",
+                                  mb::YesNo | mb::Critical | mb::DefaultButton2, "Sure?");
     app.MsgBox("Plain");
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(answer, mb::Yes);
@@ -234,7 +244,7 @@ TEST_F(ToolkitTest, AFormThatUnloadsItselfMayFinishItsHandler) {
 }
 
 class ListsForm : public Form {
-public:
+  public:
     explicit ListsForm(Application& app) : Form(app, "Lists") {
         add(ControlKind::DriveList, "Drive1").tab(0);
         add(ControlKind::FolderList, "Dir1").tab(1);
