@@ -63,6 +63,77 @@ TEST(ScenarioRunnerTest, UnknownCommandsAndMissingStartStopTheScenario) {
     EXPECT_NE(result.failures[0].find("start before this command"), std::string::npos);
 }
 
+// A run that shows one message box: a modify button on a machine without the departures folder.
+const char* const MissingFolderRun = R"(file C:\Velkaro\Velkaro.INI <<END
+C:\FS2000
+N
+W
+W
+END
+file C:\FS2000\FMCWP\navdata\wpNavFIX.txt <<END
+END
+file C:\FS2000\FMCWP\navdata\wpNavAID.txt <<END
+END
+file C:\FS2000\FMCWP\navdata\wpNavAPT.txt <<END
+END
+start
+click InitialLoad.ModifyDP
+expect ended true
+)";
+
+TEST(ScenarioRunnerTest, MessageBoxesMustBeCheckedWithTheirLinesAndTitle) {
+    const std::string lines =
+        R"("I could not find the 767 Pilot in Command (PIC) data files in C:\FS2000 ." )"
+        R"("Please insure PIC is loaded in it's default location within FS2000." )"
+        R"("This program can not run without the data files and must now terminate.")";
+    auto result = runScenarioText(std::string(MissingFolderRun) + "expect-message " + lines +
+                                      " title \"Program termination.\"\n",
+                                  "checked.scn");
+    EXPECT_TRUE(result.passed()) << (result.failures.empty() ? "" : result.failures.front());
+
+    result = runScenarioText(MissingFolderRun, "unchecked.scn");
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_NE(result.failures[0].find("every message box checked"), std::string::npos);
+
+    result = runScenarioText(
+        std::string(MissingFolderRun) + "expect-message " + lines + " title Velkaro\n",
+        "title.scn");
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_NE(result.failures[0].find(
+                  "expected the message's title = \"Velkaro\", found \"Program termination.\""),
+              std::string::npos)
+        << result.failures[0];
+}
+
+TEST(ScenarioRunnerTest, AQuestionWithoutAWaitingAnswerStopsTheScenario) {
+    const auto result = runScenarioText(R"(file C:\Velkaro\Velkaro.INI <<END
+C:\FS2000
+N
+W
+W
+END
+file C:\FS2000\FMCWP\navdata\wpNavFIX.txt <<END
+END
+file C:\FS2000\FMCWP\navdata\wpNavAID.txt <<END
+END
+file C:\FS2000\FMCWP\navdata\wpNavAPT.txt <<END
+END
+file C:\FS2000\Fmcwp\navdata\Sids\KSEA-A.wsd <<END
+; old
+END
+start
+click InitialLoad.CreateDP
+type ModifyProcedure.AptNameText KSEA
+type ModifyProcedure.BasicNameText A
+click ModifyProcedure.SaveCommand
+expect var WaypointCount = 0
+)",
+                                        "question.scn");
+    ASSERT_FALSE(result.failures.empty());
+    EXPECT_NE(result.failures[0].find("an answer for the question"), std::string::npos)
+        << result.failures[0];
+}
+
 TEST(ScenarioRunnerTest, SummaryCountsFilesAndTheExitStatusTellsFailure) {
     std::ostringstream out;
     EXPECT_EQ(runScenarioFiles({"/nonexistent/none.scn"}, out), 1);
