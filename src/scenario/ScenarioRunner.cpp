@@ -129,6 +129,25 @@ class Interpreter {
         }
     }
 
+    // A command has one fixed form, so that a stray word is not passed over. The VALUE or REGEX
+    // after a check's "=" or "~" is the rest of the line, its words joined by one blank: an
+    // unquoted text with blanks is then checked whole rather than by its first word.
+    static void shape(const std::vector<std::string>& w, std::size_t count, std::size_t operatorAt,
+                      const char* op, const char* usage) {
+        const bool fits = operatorAt == 0 ? w.size() == count : w.size() >= count;
+        if (!fits || (operatorAt != 0 && w[operatorAt] != op)) {
+            throw ScenarioStopped(std::string("the form ") + usage);
+        }
+    }
+
+    static std::string restOf(const std::vector<std::string>& w, std::size_t from) {
+        std::string text = w[from];
+        for (std::size_t k = from + 1; k < w.size(); ++k) {
+            text += ' ' + w[k];
+        }
+        return text;
+    }
+
     // Lines after "<<MARK" up to the line MARK.
     static std::vector<std::string> hereLines(const std::string& marker,
                                               const std::vector<std::string>& lines,
@@ -229,13 +248,17 @@ class Interpreter {
         } else if (command == "start") {
             machine_.start(presenter_);
         } else if (command == "answer") {
-            need(w, 2, "answer 6|7");
-            presenter_.answers.push_back(static_cast<int>(integer(w[1])));
+            shape(w, 2, 0, "", "answer 6|7");
+            const long long answer = integer(w[1]);
+            if (answer != toolkit::mb::Yes && answer != toolkit::mb::No) {
+                throw ScenarioStopped("the form answer 6|7, got " + w[1]);
+            }
+            presenter_.answers.push_back(static_cast<int>(answer));
         } else if (command == "click") {
             need(w, 2, "click FORM.CONTROL");
             program().user().click(controlOf(w[1]));
         } else if (command == "type") {
-            need(w, 3, "type FORM.CONTROL TEXT");
+            shape(w, 3, 0, "", "type FORM.CONTROL TEXT");
             program().user().type(controlOf(w[1]), w[2]);
         } else if (command == "erase") {
             need(w, 2, "erase FORM.CONTROL");
@@ -296,14 +319,14 @@ class Interpreter {
         need(w, 2, "expect ...");
         const std::string& what = w[1];
         if (what == "var") {
-            need(w, 5, "expect var NAME = VALUE");
+            shape(w, 5, 3, "=", "expect var NAME = VALUE");
             const auto value = program().vars().byName(w[2]);
             if (!value) {
                 throw StepFailed("a shared variable " + w[2] + ", there is none");
             }
-            compare(w[2], w[4], *value);
+            compare(w[2], restOf(w, 4), *value);
         } else if (what == "record") {
-            need(w, 6, "expect record I FIELD = VALUE");
+            shape(w, 6, 4, "=", "expect record I FIELD = VALUE");
             const long long index = integer(w[2]);
             if (index < 0 || index >= WaypointCapacity) {
                 throw StepFailed("a record index below 201, got " + w[2]);
@@ -313,30 +336,30 @@ class Interpreter {
             if (!value) {
                 throw StepFailed("a waypoint field " + w[3] + ", there is none");
             }
-            compare("record " + w[2] + " " + w[3], w[5], *value);
+            compare("record " + w[2] + " " + w[3], restOf(w, 5), *value);
         } else if (what == "table") {
-            need(w, 7, "expect table TABLE I FIELD = VALUE");
+            shape(w, 7, 5, "=", "expect table TABLE I FIELD = VALUE");
             const auto value = tableField(program().vars(), w[2], integer(w[3]), w[4]);
             if (!value) {
                 throw StepFailed("a field " + w[4] + " of " + w[2] + "(" + w[3] +
                                  "), there is none");
             }
-            compare(w[2] + "(" + w[3] + ")." + w[4], w[6], *value);
+            compare(w[2] + "(" + w[3] + ")." + w[4], restOf(w, 6), *value);
         } else if (what == "focus") {
-            need(w, 3, "expect focus FORM.CONTROL");
+            shape(w, 3, 0, "", "expect focus FORM.CONTROL");
             const toolkit::Control* focus = program().app().focus();
             const std::string found = focus ? focus->form().name() + "." + focus->name() : "none";
             compare("the focus", w[2], found);
         } else if (what == "loaded" || what == "shown") {
-            need(w, 4, "expect loaded|shown FORM true|false");
+            shape(w, 4, 0, "", "expect loaded|shown FORM true|false");
             const bool found =
                 what == "loaded" ? program().app().isLoaded(w[2]) : program().app().isShown(w[2]);
             compare(what + " " + w[2], w[3], found ? "true" : "false");
         } else if (what == "ended") {
-            need(w, 3, "expect ended true|false");
+            shape(w, 3, 0, "", "expect ended true|false");
             compare("ended", w[2], program().app().ended() ? "true" : "false");
         } else if (what == "file") {
-            need(w, 4, "expect file PATH <<MARK");
+            shape(w, 4, 0, "", "expect file PATH <<MARK");
             const std::string expected = joinLines(hereLines(w[3], lines, next));
             const auto found = machine_.readFile(w[2]);
             if (!found) {
@@ -344,18 +367,18 @@ class Interpreter {
             }
             compare("the file " + w[2], expected, *found);
         } else if (what == "file-line") {
-            need(w, 6, "expect file-line PATH N ~ REGEX");
-            expectFileLine(w[2], integer(w[3]), w[5]);
+            shape(w, 6, 4, "~", "expect file-line PATH N ~ REGEX");
+            expectFileLine(w[2], integer(w[3]), restOf(w, 5));
         } else if (what == "file-lines") {
-            need(w, 5, "expect file-lines PATH = N");
+            shape(w, 5, 3, "=", "expect file-lines PATH = N");
             const auto found = machine_.readFile(w[2]);
             if (!found) {
                 throw StepFailed("the file " + w[2] + ", it does not exist");
             }
-            compare("the lines of " + w[2], w[4],
+            compare("the lines of " + w[2], restOf(w, 4),
                     NumberText(static_cast<long long>(fileLines(*found).size())));
         } else if (what == "no-file") {
-            need(w, 3, "expect no-file PATH");
+            shape(w, 3, 0, "", "expect no-file PATH");
             if (machine_.fileExists(w[2])) {
                 throw StepFailed("no file " + w[2] + ", it exists");
             }
@@ -399,7 +422,7 @@ class Interpreter {
     }
 
     void expectProperty(const std::vector<std::string>& w) {
-        need(w, 4, "expect FORM.CONTROL.PROPERTY = VALUE");
+        shape(w, 4, 2, "=", "expect FORM.CONTROL.PROPERTY = VALUE");
         const std::string& target = w[1];
         const auto firstDot = target.find('.');
         if (firstDot == std::string::npos) {
@@ -411,14 +434,14 @@ class Interpreter {
         const auto secondDot = rest.find('.');
         if (secondDot == std::string::npos) {
             if (rest == "Caption") {
-                compare(target, w[3], form.Caption());
+                compare(target, restOf(w, 3), form.Caption());
                 return;
             }
             const auto value = form.variable(rest);
             if (!value) {
                 throw StepFailed("a form variable " + target + ", there is none");
             }
-            compare(target, w[3], *value);
+            compare(target, restOf(w, 3), *value);
             return;
         }
         toolkit::Control* control = form.find(rest.substr(0, secondDot));
@@ -430,7 +453,7 @@ class Interpreter {
         if (!value) {
             throw StepFailed("a property " + rest.substr(secondDot + 1) + ", there is none");
         }
-        compare(target, w[3], *value);
+        compare(target, restOf(w, 3), *value);
     }
 
     std::string file_;

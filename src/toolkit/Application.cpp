@@ -154,10 +154,7 @@ void Application::show(std::string_view name) {
 
 void Application::focusFirstControl(Form& form) {
     for (Control* control : form.tabOrder()) {
-        if (control->canTakeFocus()) {
-            if (control->kind() == ControlKind::OptionButton && !control->Value()) {
-                continue;
-            }
+        if (control->canTakeFocus() && control->isGroupEntry()) {
             setFocus(*control);
             return;
         }

@@ -488,6 +488,17 @@ bool Control::canTakeFocus() const {
     return takesFocus() && form_.shown() && effectivelyVisible() && effectivelyEnabled();
 }
 
+bool Control::isGroupEntry() const {
+    if (kind_ != ControlKind::OptionButton || value_) {
+        return true;
+    }
+    return std::none_of(form_.controls().begin(), form_.controls().end(),
+                        [this](const auto& other) {
+                            return other->kind_ == ControlKind::OptionButton &&
+                                   other->container_ == container_ && other->value_;
+                        });
+}
+
 bool Control::hasFocus() const {
     return app().focus() == this;
 }

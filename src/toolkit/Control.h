@@ -178,6 +178,9 @@ class Control {
     // it). Does nothing when the control cannot take the focus.
     void SetFocus();
     bool canTakeFocus() const;
+    // Where the focus enters an option group: the selected option, or any option of a group with
+    // none selected. Every other control is its own entry.
+    bool isGroupEntry() const;
     bool takesFocus() const;  // by kind
     bool effectivelyVisible() const;
     bool effectivelyEnabled() const;

@@ -1,6 +1,7 @@
 #include "toolkit/UserActions.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace velkaro::toolkit {
 
@@ -17,6 +18,12 @@ void UserActions::requireUsable(const Control& control) const {
     }
     if (!control.effectivelyEnabled()) {
         throw ActionRefused(form.name() + "." + control.name() + " is disabled");
+    }
+}
+
+void UserActions::requireKind(const Control& control, ControlKind kind, const char* what) const {
+    if (control.kind() != kind) {
+        throw ActionRefused(control.form().name() + "." + control.name() + " is not " + what);
     }
 }
 
@@ -50,6 +57,7 @@ void UserActions::click(Control& control) {
 }
 
 void UserActions::type(Control& textBox, std::string_view text) {
+    requireKind(textBox, ControlKind::TextBox, "a text box");
     requireUsable(textBox);
     app_.runEvent([&] {
         if (!moveFocusFor(textBox)) {
@@ -69,6 +77,7 @@ void UserActions::type(Control& textBox, std::string_view text) {
 }
 
 void UserActions::edit(Control& textBox, std::string_view text) {
+    requireKind(textBox, ControlKind::TextBox, "a text box");
     requireUsable(textBox);
     app_.runEvent([&] {
         if (!moveFocusFor(textBox) || textBox.Locked()) {
@@ -101,15 +110,6 @@ void UserActions::tab() {
         const auto here = std::find(order.begin(), order.end(), current);
         const std::size_t start =
             here == order.end() ? 0 : static_cast<std::size_t>(here - order.begin());
-        auto groupHasSelection = [&](const Control* option) {
-            for (const Control* other : order) {
-                if (other->kind() == ControlKind::OptionButton &&
-                    other->container() == option->container() && other->Value()) {
-                    return true;
-                }
-            }
-            return false;
-        };
         for (std::size_t step = 1; step <= order.size(); ++step) {
             Control* next = order[(start + step) % order.size()];
             if (!next->canTakeFocus()) {
@@ -120,7 +120,7 @@ void UserActions::tab() {
                     current->container() == next->container()) {
                     continue;  // Tab leaves an option group as a whole
                 }
-                if (!next->Value() && groupHasSelection(next)) {
+                if (!next->isGroupEntry()) {
                     continue;
                 }
             }
@@ -143,9 +143,7 @@ void UserActions::select(Control& list, int index) {
 }
 
 void UserActions::open(Control& folderList, int index, bool clickFirst) {
-    if (folderList.kind() != ControlKind::FolderList) {
-        throw ActionRefused(folderList.name() + " is not a folder list");
-    }
+    requireKind(folderList, ControlKind::FolderList, "a folder list");
     if (clickFirst) {
         select(folderList, index);
     } else {
@@ -158,7 +156,20 @@ void UserActions::open(Control& folderList, int index, bool clickFirst) {
 }
 
 void UserActions::chooseDrive(Control& driveList, std::string_view drive) {
+    requireKind(driveList, ControlKind::DriveList, "a drive list");
     requireUsable(driveList);
+    // A person picks one of the drives the list offers; no other can be chosen.
+    bool offered = false;
+    if (drive.size() >= 2 && drive[1] == ':') {
+        const std::string wanted{
+            static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0]))), ':'};
+        for (int i = 0; i < driveList.ListCount() && !offered; ++i) {
+            offered = driveList.List(i) == wanted;
+        }
+    }
+    if (!offered) {
+        throw ActionRefused(driveList.name() + " offers no drive " + std::string(drive));
+    }
     app_.runEvent([&] {
         if (moveFocusFor(driveList)) {
             driveList.setDrive(drive);

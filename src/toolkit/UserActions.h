@@ -44,6 +44,7 @@ class UserActions {
 
   private:
     void requireUsable(const Control& control) const;
+    void requireKind(const Control& control, ControlKind kind, const char* what) const;
     bool moveFocusFor(Control& control);
     Application& app_;
 };

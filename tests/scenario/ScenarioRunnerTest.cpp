@@ -81,11 +81,14 @@ click InitialLoad.ModifyDP
 expect ended true
 )";
 
+// The lines of the one box of that run, as expect-message words.
+const char* const MissingFolderLines =
+    R"("I could not find the 767 Pilot in Command (PIC) data files in C:\FS2000 ." )"
+    R"("Please insure PIC is loaded in it's default location within FS2000." )"
+    R"("This program can not run without the data files and must now terminate.")";
+
 TEST(ScenarioRunnerTest, MessageBoxesMustBeCheckedWithTheirLinesAndTitle) {
-    const std::string lines =
-        R"("I could not find the 767 Pilot in Command (PIC) data files in C:\FS2000 ." )"
-        R"("Please insure PIC is loaded in it's default location within FS2000." )"
-        R"("This program can not run without the data files and must now terminate.")";
+    const std::string lines = MissingFolderLines;
     auto result = runScenarioText(std::string(MissingFolderRun) + "expect-message " + lines +
                                       " title \"Program termination.\"\n",
                                   "checked.scn");
@@ -132,6 +135,34 @@ expect var WaypointCount = 0
     ASSERT_FALSE(result.failures.empty());
     EXPECT_NE(result.failures[0].find("an answer for the question"), std::string::npos)
         << result.failures[0];
+}
+
+TEST(ScenarioRunnerTest, AValueIsCheckedWholeAndAStrayWordOrOperatorStopsTheScenario) {
+    const std::string setUp = std::string(MissingFolderRun) + "expect-message " +
+                              MissingFolderLines + "\nfile C:\\A.txt <<X\nab cd\nX\n";
+    const struct {
+        const char* check;
+        const char* failure;  // "" when the check passes
+    } cases[] = {
+        {R"(expect file-line C:\A.txt 1 ~ ^ab cd$)", ""},
+        {R"(expect file-line C:\A.txt 1 ~ ^ab zz$)", "~ ^ab zz$, found \"ab cd\""},
+        {R"(expect var FS2000Path = C:\FS2000 extra)", "= \"C:\\FS2000 extra\", found"},
+        {R"(expect file-lines C:\A.txt == 1)", "the form expect file-lines PATH = N"},
+        {R"(expect var FS2000Path C:\FS2000)", "the form expect var NAME = VALUE"},
+        {R"(expect no-file C:\B.txt C:\A.txt)", "the form expect no-file PATH"},
+        {R"(expect ended true false)", "the form expect ended true|false"},
+        {"answer 1", "the form answer 6|7, got 1"},
+    };
+    for (const auto& c : cases) {
+        const auto result = runScenarioText(setUp + c.check + "\n", "shape.scn");
+        const auto& failures = result.failures;
+        if (*c.failure == '\0') {
+            EXPECT_TRUE(failures.empty()) << c.check << ": " << failures.front();
+        } else {
+            ASSERT_EQ(failures.size(), 1u) << c.check;
+            EXPECT_NE(failures[0].find(c.failure), std::string::npos) << failures[0];
+        }
+    }
 }
 
 TEST(ScenarioRunnerTest, SummaryCountsFilesAndTheExitStatusTellsFailure) {

@@ -117,6 +117,13 @@ TEST_F(ToolkitTest, ReferringLoadsHiddenShowDoesNotLoadAgainUnloadDiscardsState)
 TEST_F(ToolkitTest, ShownFormFocusesFirstControlThatCanTakeIt) {
     app.show("Sample");
     EXPECT_EQ(app.focus(), &c("First"));  // "Disabled" is skipped
+    app.hide("Sample");
+    for (const char* name : {"First", "Second", "Go"}) {
+        c(name).setEnabled(false);
+    }
+    c("Left").setVisible(false);
+    app.show("Sample");
+    EXPECT_EQ(app.focus(), &c("RightA"));  // an option of a group with none selected takes it
 }
 
 TEST_F(ToolkitTest, ChangesByCodeRunHandlersAndRespectMaxLength) {
@@ -193,6 +200,12 @@ TEST_F(ToolkitTest, ActionsOnDisabledHiddenOrUnshownControlsAreRefused) {
     EXPECT_THROW(user.click(c("Disabled")), ActionRefused);
     c("Left").setVisible(false);  // a hidden frame hides its options
     EXPECT_THROW(user.click(c("LeftA")), ActionRefused);
+    // A person types only into a text box, and picks only a drive a drive list offers.
+    EXPECT_THROW(user.type(c("Go"), "x"), ActionRefused);
+    EXPECT_THROW(user.erase(c("Lines")), ActionRefused);
+    EXPECT_THROW(user.chooseDrive(c("Go"), "C:"), ActionRefused);
+    EXPECT_EQ(c("Go").Caption(), "Go");
+    EXPECT_FALSE(app.ended());
 }
 
 TEST_F(ToolkitTest, MessageBoxesAreRecordedWithTheirForm) {
@@ -271,6 +284,8 @@ TEST_F(ToolkitTest, FolderListShowsTheChainThenSubfoldersAndOpensOnDoubleClick) 
     EXPECT_EQ(dir.ListCount(), 3);  // C:\ then FS2000 and Games
     user.chooseDrive(form["Drive1"], "d:");
     EXPECT_EQ(form["Drive1"].Drive(), "D:");
+    EXPECT_THROW(user.chooseDrive(form["Drive1"], "E:"), ActionRefused);
+    EXPECT_FALSE(app.ended());
     EXPECT_EQ(form.changes, (std::vector<std::string>{"C:\\FS2000", "C:\\", "D:\\"}));
     Control& files = form["File1"];
     files.setPath("C:\\FS2000");
