@@ -219,19 +219,19 @@ class Interpreter {
         (void)number;
         const std::string& command = w[0];
         if (command == "drive" && w.size() != 3) {  // "drive FORM.CONTROL D:" is the user's
-            need(w, 2, "drive D:");
+            shape(w, 2, 0, "", "drive D:");
             machine_.addDrive(w[1][0]);
         } else if (command == "program-folder") {
-            need(w, 2, "program-folder PATH");
+            shape(w, 2, 0, "", "program-folder PATH");
             machine_.setProgramFolder(w[1]);
         } else if (command == "registry") {
-            need(w, 4, "registry KEY NAME VALUE");
+            shape(w, 4, 0, "", "registry KEY NAME VALUE");
             machine_.registry().setString(w[1], w[2] == "*" ? "" : w[2], w[3]);
         } else if (command == "folder") {
-            need(w, 2, "folder PATH");
+            shape(w, 2, 0, "", "folder PATH");
             machine_.makeFolder(w[1]);
         } else if (command == "file" || command == "file-noeol") {
-            need(w, 3, "file PATH <<MARK");
+            shape(w, 3, 0, "", "file PATH <<MARK");
             const auto body = hereLines(w[2], lines, next);
             std::string bytes = joinLines(body);
             if (command == "file-noeol" && bytes.size() >= 2) {
@@ -239,13 +239,14 @@ class Interpreter {
             }
             machine_.writeFile(w[1], bytes);
         } else if (command == "date") {
-            need(w, 2, "date YYYY-MM-DD");
+            shape(w, 2, 0, "", "date YYYY-MM-DD");
             int y = 0, m = 0, d = 0;
             if (std::sscanf(w[1].c_str(), "%d-%d-%d", &y, &m, &d) != 3) {
                 throw ScenarioStopped("date YYYY-MM-DD");
             }
             machine_.setDate({y, m, d});
         } else if (command == "start") {
+            shape(w, 1, 0, "", "start");
             machine_.start(presenter_);
         } else if (command == "answer") {
             shape(w, 2, 0, "", "answer 6|7");
@@ -255,29 +256,31 @@ class Interpreter {
             }
             presenter_.answers.push_back(static_cast<int>(answer));
         } else if (command == "click") {
-            need(w, 2, "click FORM.CONTROL");
+            shape(w, 2, 0, "", "click FORM.CONTROL");
             program().user().click(controlOf(w[1]));
         } else if (command == "type") {
             shape(w, 3, 0, "", "type FORM.CONTROL TEXT");
             program().user().type(controlOf(w[1]), w[2]);
         } else if (command == "erase") {
-            need(w, 2, "erase FORM.CONTROL");
+            shape(w, 2, 0, "", "erase FORM.CONTROL");
             program().user().erase(controlOf(w[1]));
         } else if (command == "focus") {
-            need(w, 2, "focus FORM.CONTROL");
+            shape(w, 2, 0, "", "focus FORM.CONTROL");
             program().user().focus(controlOf(w[1]));
         } else if (command == "tab") {
+            shape(w, 1, 0, "", "tab");
             program().user().tab();
         } else if (command == "select") {
-            need(w, 3, "select FORM.CONTROL INDEX");
+            shape(w, 3, 0, "", "select FORM.CONTROL INDEX");
             program().user().select(controlOf(w[1]), static_cast<int>(integer(w[2])));
         } else if (command == "open") {
-            need(w, 3, "open FORM.CONTROL INDEX");
+            shape(w, 3, 0, "", "open FORM.CONTROL INDEX");
             program().user().open(controlOf(w[1]), static_cast<int>(integer(w[2])));
         } else if (command == "drive-select" || (command == "drive" && w.size() == 3)) {
+            shape(w, 3, 0, "", "drive FORM.CONTROL D:");
             program().user().chooseDrive(controlOf(w[1]), w[2]);
         } else if (command == "close") {
-            need(w, 2, "close FORM");
+            shape(w, 2, 0, "", "close FORM");
             program().user().close(loadedForm(w[1]));
         } else if (command == "expect-message") {
             expectMessage(w);

@@ -152,6 +152,8 @@ TEST(ScenarioRunnerTest, AValueIsCheckedWholeAndAStrayWordOrOperatorStopsTheScen
         {R"(expect no-file C:\B.txt C:\A.txt)", "the form expect no-file PATH"},
         {R"(expect ended true false)", "the form expect ended true|false"},
         {"answer 1", "the form answer 6|7, got 1"},
+        {"click InitialLoad.CreateDP twice", "the form click FORM.CONTROL"},
+        {"drive-select FindFS2000Form.Drive1", "the form drive FORM.CONTROL D:"},
     };
     for (const auto& c : cases) {
         const auto result = runScenarioText(setUp + c.check + "\n", "shape.scn");
