@@ -25,6 +25,24 @@ class Registry {
                                                std::string_view valueName) const = 0;
 };
 
+// Keys and their values as the registries keep them: key paths without the outer "\" and key
+// and value names compared without regard to case (an empty value name is the unnamed value).
+class RegistryKeys {
+  public:
+    // The form a key is kept under: "\SOFTWARE\Microsoft\" and "software\microsoft" are one key.
+    static std::string keyName(std::string_view keyPath);
+
+    void addKey(const std::string& key);
+    void set(const std::string& key, std::string_view valueName, RegistryValue value);
+    // The key is there, or a key below it is (a key that holds only subkeys exists too).
+    bool holds(const std::string& key) const;
+    std::optional<RegistryValue> value(const std::string& key, std::string_view valueName) const;
+
+  private:
+    // Keyed by the key name, then the upper-cased value name.
+    std::map<std::string, std::map<std::string, RegistryValue>> keys_;
+};
+
 // A registry held in memory, for tests and scenarios.
 class MemoryRegistry : public Registry {
   public:
@@ -36,8 +54,7 @@ class MemoryRegistry : public Registry {
                                        std::string_view valueName) const override;
 
   private:
-    // Keyed by upper-cased key path, then upper-cased value name.
-    std::map<std::string, std::map<std::string, RegistryValue>> keys_;
+    RegistryKeys keys_;
 };
 
 }  // namespace velkaro::platform

@@ -11,26 +11,6 @@ namespace {
 
 constexpr std::string_view header = "WINE REGISTRY Version 2";
 
-std::string upperCased(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return out;
-}
-
-std::string keyOf(std::string_view keyPath) {
-    while (!keyPath.empty() && keyPath.front() == '\\') {
-        keyPath.remove_prefix(1);
-    }
-    while (!keyPath.empty() && keyPath.back() == '\\') {
-        keyPath.remove_suffix(1);
-    }
-    return upperCased(keyPath);
-}
-
 void appendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -353,7 +333,7 @@ void WineRegistry::parse(std::string_view text) {
     if (lines.empty() || lines.front() != header) {
         return;
     }
-    std::map<std::string, RegistryValue>* key = nullptr;
+    std::optional<std::string> key;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::string_view line = trimmedLeft(lines[i]);
         if (line.empty() || line.starts_with(';')) {
@@ -368,7 +348,11 @@ void WineRegistry::parse(std::string_view text) {
         if (line.starts_with('[')) {
             std::size_t pos = 1;
             const auto name = readEscaped(line, pos, ']');
-            key = name ? &keys_[keyOf(*name)] : nullptr;
+            key.reset();
+            if (name) {
+                key = RegistryKeys::keyName(*name);
+                keys_.addKey(*key);
+            }
             continue;
         }
         std::string name;
@@ -396,26 +380,17 @@ void WineRegistry::parse(std::string_view text) {
                 data += trimmedLeft(lines[++i]);
             }
         }
-        if (key == nullptr) {
+        if (!key) {
             continue;
         }
         if (auto value = readData(data)) {
-            (*key)[upperCased(name)] = std::move(*value);  // a later duplicate replaces it
+            keys_.set(*key, name, std::move(*value));  // a later duplicate replaces it
         }
     }
 }
 
-bool WineRegistry::storedKeyExists(const std::string& key) const {
-    if (key.empty() || keys_.count(key) > 0) {
-        return true;
-    }
-    const std::string parent = key + '\\';
-    const auto child = keys_.lower_bound(parent);
-    return child != keys_.end() && child->first.compare(0, parent.size(), parent) == 0;
-}
-
 std::string WineRegistry::viewedKey(std::string_view keyPath) const {
-    const std::string key = keyOf(keyPath);
+    const std::string key = RegistryKeys::keyName(keyPath);
     static const std::string software = "SOFTWARE\\";
     static const std::string wow = "SOFTWARE\\WOW6432NODE\\";
     if (!win64_ || key.size() <= software.size() ||
@@ -424,24 +399,16 @@ std::string WineRegistry::viewedKey(std::string_view keyPath) const {
         return key;
     }
     const std::string redirected = wow + key.substr(software.size());
-    return storedKeyExists(redirected) ? redirected : key;
+    return keys_.holds(redirected) ? redirected : key;
 }
 
 bool WineRegistry::keyExists(std::string_view keyPath) const {
-    return storedKeyExists(viewedKey(keyPath));
+    return keys_.holds(viewedKey(keyPath));
 }
 
 std::optional<RegistryValue> WineRegistry::value(std::string_view keyPath,
                                                  std::string_view valueName) const {
-    const auto key = keys_.find(viewedKey(keyPath));
-    if (key == keys_.end()) {
-        return std::nullopt;
-    }
-    const auto found = key->second.find(upperCased(valueName));
-    if (found == key->second.end()) {
-        return std::nullopt;
-    }
-    return found->second;
+    return keys_.value(viewedKey(keyPath), valueName);
 }
 
 }  // namespace velkaro::platform

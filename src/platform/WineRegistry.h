@@ -30,12 +30,10 @@ class WineRegistry : public Registry {
 
   private:
     void parse(std::string_view text);
-    bool storedKeyExists(const std::string& key) const;
     std::string viewedKey(std::string_view keyPath) const;
 
     bool win64_ = false;
-    // Keyed by upper-cased key path, then upper-cased value name ("" for the unnamed value).
-    std::map<std::string, std::map<std::string, RegistryValue>> keys_;
+    RegistryKeys keys_;
 };
 
 }  // namespace velkaro::platform
