@@ -356,6 +356,11 @@ void Control::Clear() {
     changed(Property::List);
 }
 
+bool Control::offersDrive(std::string_view text) const {
+    return text.size() >= 2 && text[1] == ':' &&
+           std::find(items_.begin(), items_.end(), upperDrive(text)) != items_.end();
+}
+
 void Control::setDrive(std::string_view text) {
     if (text.size() < 2 || text[1] != ':') {
         throw std::invalid_argument(name_ + ": a drive begins with a letter and a colon");

@@ -161,6 +161,8 @@ class Control {
     // Drive list: "C:". Setting it from a text that begins with a letter and a colon runs Change.
     const std::string& Drive() const { return drive_; }
     void setDrive(std::string_view text);
+    // Whether the drive list offers the drive a text begins with ("d:" or "D:\...").
+    bool offersDrive(std::string_view text) const;
 
     // Folder list: the current folder; file list: the folder listed. Setting a new folder
     // refreshes the lines; for a folder list it runs Change.

@@ -1,7 +1,6 @@
 #include "toolkit/UserActions.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace velkaro::toolkit {
 
@@ -159,15 +158,7 @@ void UserActions::chooseDrive(Control& driveList, std::string_view drive) {
     requireKind(driveList, ControlKind::DriveList, "a drive list");
     requireUsable(driveList);
     // A person picks one of the drives the list offers; no other can be chosen.
-    bool offered = false;
-    if (drive.size() >= 2 && drive[1] == ':') {
-        const std::string wanted{
-            static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0]))), ':'};
-        for (int i = 0; i < driveList.ListCount() && !offered; ++i) {
-            offered = driveList.List(i) == wanted;
-        }
-    }
-    if (!offered) {
+    if (!driveList.offersDrive(drive)) {
         throw ActionRefused(driveList.name() + " offers no drive " + std::string(drive));
     }
     app_.runEvent([&] {
