@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ErrorNumber.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,14 +14,7 @@
 namespace velkaro {
 namespace {
 
-int errorNumberOf(const auto& action) {
-    try {
-        action();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorNumberOf;
 
 struct ReadCase {
     std::string text;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ErrorNumber.h"
+
 #include <string>
 #include <vector>
 
@@ -10,14 +12,7 @@
 namespace velkaro {
 namespace {
 
-int errorNumberOf(const auto& action) {
-    try {
-        action();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorNumberOf;
 
 TEST(Trimming, RemovesBlanksOnly) {
     struct Case {

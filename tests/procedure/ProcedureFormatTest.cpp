@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TextLines.h"
+#include "support/TypedWaypoint.h"
 
 #include <array>
 
@@ -14,24 +15,7 @@ namespace {
 constexpr const char* Folder = "C:\\FS2000\\Fmcwp\\navdata\\Approaches\\";
 
 using velkaro::testsupport::crlf;
-
-WaypointRecord typedFix(const char* name, const char* latDeg, const char* latMin,
-                        const char* lonDeg, const char* lonMin) {
-    WaypointRecord r;
-    r.Name = name;
-    r.TypeCode = "0";
-    r.LatDeg = latDeg;
-    r.LatMin = latMin;
-    r.LonDeg = lonDeg;
-    r.LonMin = lonMin;
-    r.CoordsEdited = true;
-    r.Freq = "0";
-    r.Airspeed = "0";
-    r.Alt1 = "0";
-    r.Alt2 = "0";
-    r.Restriction = "0";
-    return r;
-}
+using velkaro::testsupport::typedFix;
 
 TEST(ProcedureNamingTest, BuildsNamesByKindTransitionAndRunwayTick) {
     struct Case {

@@ -5,28 +5,12 @@
 
 #include "procedure/ProcedureFormat.h"
 #include "scenario/ScenarioMachine.h"
+#include "support/TypedWaypoint.h"
 
 namespace velkaro::procedure {
 namespace {
 
-// A waypoint as the editor's Add leaves it: typed degrees and minutes.
-WaypointRecord typed(const char* name, const char* latDeg, const char* latMin, const char* lonDeg,
-                     const char* lonMin) {
-    WaypointRecord r;
-    r.Name = name;
-    r.TypeCode = "0";
-    r.LatDeg = latDeg;
-    r.LatMin = latMin;
-    r.LonDeg = lonDeg;
-    r.LonMin = lonMin;
-    r.CoordsEdited = true;
-    r.Freq = "0";
-    r.Airspeed = "0";
-    r.Alt1 = "0";
-    r.Alt2 = "0";
-    r.Restriction = "0";
-    return r;
-}
+using testsupport::typedFix;
 
 // What the save writes, the editor must open again: once a name with a comma split its line,
 // and a position on the equator was written as a lone "." that the reader refused, so the
@@ -38,12 +22,12 @@ TEST(SavedLineRoundTrip, EverySavedWaypointReadsBack) {
         const char* name;
         const char* lat;
     } cases[] = {
-        {typed(", EECZ2", "30", "44", "-162", "39"), "W,  EECZ2,,0,30.733333,-162.65,0,0,0,0,0,",
+        {typedFix(", EECZ2", "30", "44", "-162", "39"), "W,  EECZ2,,0,30.733333,-162.65,0,0,0,0,0,",
          "EECZ2", "30.733333"},
-        {typed("A,B", "47", "0", "-122", "0"), "W,A B,,0,47.,-122.,0,0,0,0,0,", "A B", "47."},
-        {typed("TRUK", ".", "", "", "1"), "W,TRUK,,0,0,.016667,0,0,0,0,0,", "TRUK", "0"},
-        {typed("EQ", "0", "0", "-0", "0"), "W,EQ,,0,0,0,0,0,0,0,0,", "EQ", "0"},
-        {typed("NEAR", "0", "0.00000001", "0", "0"), "W,NEAR,,0,0,0,0,0,0,0,0,", "NEAR", "0"},
+        {typedFix("A,B", "47", "0", "-122", "0"), "W,A B,,0,47.,-122.,0,0,0,0,0,", "A B", "47."},
+        {typedFix("TRUK", ".", "", "", "1"), "W,TRUK,,0,0,.016667,0,0,0,0,0,", "TRUK", "0"},
+        {typedFix("EQ", "0", "0", "-0", "0"), "W,EQ,,0,0,0,0,0,0,0,0,", "EQ", "0"},
+        {typedFix("NEAR", "0", "0.00000001", "0", "0"), "W,NEAR,,0,0,0,0,0,0,0,0,", "NEAR", "0"},
     };
     scenario::ScenarioMachine machine;
     const std::string path = "C:\\FS2000\\Fmcwp\\navdata\\Sids\\KSEA-TEST1.wsd";
