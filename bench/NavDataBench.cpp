@@ -114,28 +114,7 @@ NavDataFiles& files() {
 }
 
 // The least a loader must do: open each file through the platform and walk its lines.
-void BM_PlainRead(benchmark::State& state) {
-    Program& program = files().program();
-    for (auto _ : state) {
-        std::size_t lines = 0;
-        for (const char* name : {"wpNavFIX.txt", "wpNavAID.txt", "wpNavAPT.txt"}) {
-            auto in = program.platform().files().openForInput("C:\\FS2000\\FMCWP\\navdata\\" +
-                                                              std::string(name));
-            while (!in.Eof()) {
-                benchmark::DoNotOptimize(in.nextLine());
-                ++lines;
-            }
-            in.Close();
-        }
-        benchmark::DoNotOptimize(lines);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().bytes()));
-}
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-double plainReadMs() {
-    Program& program = files().program();
-    const auto start = std::chrono::steady_clock::now();
+std::size_t readAllLines(Program& program) {
     std::size_t lines = 0;
     for (const char* name : {"wpNavFIX.txt", "wpNavAID.txt", "wpNavAPT.txt"}) {
         auto in = program.platform().files().openForInput("C:\\FS2000\\FMCWP\\navdata\\" +
@@ -146,7 +125,22 @@ double plainReadMs() {
         }
         in.Close();
     }
-    benchmark::DoNotOptimize(lines);
+    return lines;
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    Program& program = files().program();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readAllLines(program));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().bytes()));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+double plainReadMs() {
+    Program& program = files().program();
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(readAllLines(program));
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
 }

@@ -63,8 +63,8 @@ TEST(ScenarioRunnerTest, UnknownCommandsAndMissingStartStopTheScenario) {
     EXPECT_NE(result.failures[0].find("start before this command"), std::string::npos);
 }
 
-// A run that shows one message box: a modify button on a machine without the departures folder.
-const char* const MissingFolderRun = R"(file C:\Velkaro\Velkaro.INI <<END
+// A machine with settings and empty navigation files, on which the menu shows.
+const std::string MenuMachine = R"(file C:\Velkaro\Velkaro.INI <<END
 C:\FS2000
 N
 W
@@ -76,7 +76,10 @@ file C:\FS2000\FMCWP\navdata\wpNavAID.txt <<END
 END
 file C:\FS2000\FMCWP\navdata\wpNavAPT.txt <<END
 END
-start
+)";
+
+// A run that shows one message box: a modify button on a machine without the departures folder.
+const std::string MissingFolderRun = MenuMachine + R"(start
 click InitialLoad.ModifyDP
 expect ended true
 )";
@@ -89,18 +92,17 @@ const char* const MissingFolderLines =
 
 TEST(ScenarioRunnerTest, MessageBoxesMustBeCheckedWithTheirLinesAndTitle) {
     const std::string lines = MissingFolderLines;
-    auto result = runScenarioText(std::string(MissingFolderRun) + "expect-message " + lines +
-                                      " title \"Program termination.\"\n",
-                                  "checked.scn");
+    auto result = runScenarioText(
+        MissingFolderRun + "expect-message " + lines + " title \"Program termination.\"\n",
+        "checked.scn");
     EXPECT_TRUE(result.passed()) << (result.failures.empty() ? "" : result.failures.front());
 
     result = runScenarioText(MissingFolderRun, "unchecked.scn");
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_NE(result.failures[0].find("every message box checked"), std::string::npos);
 
-    result = runScenarioText(
-        std::string(MissingFolderRun) + "expect-message " + lines + " title Velkaro\n",
-        "title.scn");
+    result = runScenarioText(MissingFolderRun + "expect-message " + lines + " title Velkaro\n",
+                             "title.scn");
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_NE(result.failures[0].find(
                   "expected the message's title = \"Velkaro\", found \"Program termination.\""),
@@ -109,19 +111,8 @@ TEST(ScenarioRunnerTest, MessageBoxesMustBeCheckedWithTheirLinesAndTitle) {
 }
 
 TEST(ScenarioRunnerTest, AQuestionWithoutAWaitingAnswerStopsTheScenario) {
-    const auto result = runScenarioText(R"(file C:\Velkaro\Velkaro.INI <<END
-C:\FS2000
-N
-W
-W
-END
-file C:\FS2000\FMCWP\navdata\wpNavFIX.txt <<END
-END
-file C:\FS2000\FMCWP\navdata\wpNavAID.txt <<END
-END
-file C:\FS2000\FMCWP\navdata\wpNavAPT.txt <<END
-END
-file C:\FS2000\Fmcwp\navdata\Sids\KSEA-A.wsd <<END
+    const auto result =
+        runScenarioText(MenuMachine + R"(file C:\FS2000\Fmcwp\navdata\Sids\KSEA-A.wsd <<END
 ; old
 END
 start
@@ -131,15 +122,15 @@ type ModifyProcedure.BasicNameText A
 click ModifyProcedure.SaveCommand
 expect var WaypointCount = 0
 )",
-                                        "question.scn");
+                        "question.scn");
     ASSERT_FALSE(result.failures.empty());
     EXPECT_NE(result.failures[0].find("an answer for the question"), std::string::npos)
         << result.failures[0];
 }
 
 TEST(ScenarioRunnerTest, AValueIsCheckedWholeAndAStrayWordOrOperatorStopsTheScenario) {
-    const std::string setUp = std::string(MissingFolderRun) + "expect-message " +
-                              MissingFolderLines + "\nfile C:\\A.txt <<X\nab cd\nX\n";
+    const std::string setUp = MissingFolderRun + "expect-message " + MissingFolderLines +
+                              "\nfile C:\\A.txt <<X\nab cd\nX\n";
     const struct {
         const char* check;
         const char* failure;  // "" when the check passes
