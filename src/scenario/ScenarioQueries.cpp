@@ -114,6 +114,25 @@ std::optional<std::string> waypointField(const WaypointRecord& r, std::string_vi
     return std::nullopt;
 }
 
+namespace {
+
+// The fields every navigation record has: its identifier and its position.
+template <class Record>
+std::optional<std::string> positionField(const Record& r, std::string_view field) {
+    if (field == "ID") {
+        return r.ID.str();
+    }
+    if (field == "Lat") {
+        return r.Lat.str();
+    }
+    if (field == "Lon") {
+        return r.Lon.str();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> tableField(const SharedVariables& vars, std::string_view table,
                                       long long index, std::string_view field) {
     if (index < 0) {
@@ -121,33 +140,16 @@ std::optional<std::string> tableField(const SharedVariables& vars, std::string_v
     }
     const auto at = static_cast<std::size_t>(index);
     if (table == "Fixes" && at < vars.Fixes.size()) {
-        const FixRecord& r = vars.Fixes[at];
-        if (field == "ID")
-            return r.ID.str();
-        if (field == "Lat")
-            return r.Lat.str();
-        if (field == "Lon")
-            return r.Lon.str();
-    } else if (table == "Navaids" && at < vars.Navaids.size()) {
+        return positionField(vars.Fixes[at], field);
+    }
+    if (table == "Navaids" && at < vars.Navaids.size()) {
         const NavaidRecord& r = vars.Navaids[at];
-        if (field == "ID")
-            return r.ID.str();
-        if (field == "Freq")
-            return r.Freq.str();
-        if (field == "Lat")
-            return r.Lat.str();
-        if (field == "Lon")
-            return r.Lon.str();
-    } else if (table == "Airports" && at < vars.Airports.size()) {
+        return field == "Freq" ? std::optional<std::string>(r.Freq.str()) : positionField(r, field);
+    }
+    if (table == "Airports" && at < vars.Airports.size()) {
         const AirportRecord& r = vars.Airports[at];
-        if (field == "ID")
-            return r.ID.str();
-        if (field == "Lat")
-            return r.Lat.str();
-        if (field == "Lon")
-            return r.Lon.str();
-        if (field == "Elevation")
-            return NumberText(r.Elevation);
+        return field == "Elevation" ? std::optional<std::string>(NumberText(r.Elevation))
+                                    : positionField(r, field);
     }
     return std::nullopt;
 }
