@@ -41,7 +41,6 @@ class ModifyProcedure : public ProgramForm {
     // Saving (ModifyProcedureSave.cpp).
     void SaveCommand_Click();
     void saveProcedure();
-    void showFolderChooser();
 
     // The launch buttons.
     void launchSearch(std::string_view purpose, std::string_view formName);

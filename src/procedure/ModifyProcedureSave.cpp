@@ -18,7 +18,7 @@ void ModifyProcedure::SaveCommand_Click() {
     } catch (const VbError& e) {
         switch (e.number()) {
             case err::FileNotFound:
-                showFolderChooser();
+                openFolderChooser(program());
                 return;
             case err::PathNotFound:
                 program().reportProblem(e.what());
@@ -78,11 +78,6 @@ void ModifyProcedure::saveProcedure() {
     settings.PrintLine(vars().DefaultMagVarSide);
     settings.Close();
     Unload();
-}
-
-// The folder chooser takes over from the menu until the user has picked the simulator folder.
-void ModifyProcedure::showFolderChooser() {
-    openFolderChooser(program());
 }
 
 }  // namespace velkaro
