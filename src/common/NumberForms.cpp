@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "common/TextForms.h"
 #include "common/VbError.h"
 
 namespace velkaro {
@@ -117,17 +118,8 @@ Converted toDouble(const ScannedNumber& number) {
     return out;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 std::optional<Converted> strictConvert(std::string_view text) {
-    const std::string_view body = trimBlanks(text);
+    const std::string_view body = TrimmedView(text);
     const ScanResult scan = scanNumber(body);
     if (!scan.anyDigit || scan.end != body.size()) {
         return std::nullopt;

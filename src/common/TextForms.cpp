@@ -21,7 +21,15 @@ void requireNonNegative(long long length, const char* what) {
 }  // namespace
 
 std::string Trim(std::string_view text) {
-    return LTrim(RTrim(text));
+    return std::string(TrimmedView(text));
+}
+
+std::string_view TrimmedView(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlank);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
 }
 
 std::string LTrim(std::string_view text) {

@@ -7,10 +7,12 @@
 // are 1-based, comparisons are exact.
 namespace velkaro {
 
-std::string Trim(std::string_view text);   // blanks on both sides
-std::string LTrim(std::string_view text);  // leading blanks
-std::string RTrim(std::string_view text);  // trailing blanks
-std::string UCase(std::string_view text);  // ASCII letters to upper case
+std::string Trim(std::string_view text);
+// The same as a view into the text, for scans that must not build a text per record.
+std::string_view TrimmedView(std::string_view text);  // blanks on both sides
+std::string LTrim(std::string_view text);             // leading blanks
+std::string RTrim(std::string_view text);             // trailing blanks
+std::string UCase(std::string_view text);             // ASCII letters to upper case
 std::string LCase(std::string_view text);
 
 // Substring from the 1-based start, at most length characters (what there is); a start below

@@ -26,14 +26,6 @@ bool showsFrequency(const std::string& purpose) {
     return purpose == "N" || purpose == "A";
 }
 
-std::string_view withoutBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The last index to scan: the table's own, kept within the records actually held.
 std::int32_t lastIndexOf(std::int32_t lastIndex, std::size_t size) {
     return std::min<std::int32_t>(lastIndex, static_cast<std::int32_t>(size) - 1);
@@ -46,7 +38,7 @@ void scanWholeIdentifiers(const std::vector<Record>& table, std::int32_t lastInd
                           std::string_view key, Found found) {
     const std::int32_t last = lastIndexOf(lastIndex, table.size());
     for (std::int32_t i = 0; i <= last; ++i) {
-        if (withoutBlanks(table[static_cast<std::size_t>(i)].ID.view()) == key) {
+        if (TrimmedView(table[static_cast<std::size_t>(i)].ID.view()) == key) {
             found(i);
         }
     }
