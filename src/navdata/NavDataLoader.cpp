@@ -74,7 +74,7 @@ void loadTable(Program& program, const std::string& path, std::vector<Record>& t
             reason += " (" + error.detail() + ")";
         }
         program.reportProblem(where + ": " + reason);
-        program.app().End();
+        program.app().EndOnFailure();
     }
 }
 

@@ -114,7 +114,7 @@ void ModifyProcedure::openExistingProcedure() {
                        "This prodram will have to terminate now.",
                    toolkit::mb::OKOnly, "Fatal Data Error.");
             program().reportProblem(e.what());
-            app().End();
+            app().EndOnFailure();
         }
         // Nothing is written and the menu comes back: the table cannot hold this procedure.
         vars().WaypointCount = 0;

@@ -28,7 +28,7 @@ void ModifyProcedure::SaveCommand_Click() {
                        toolkit::mb::OKOnly | toolkit::mb::Critical,
                        "Program termination happens now.");
                 program().reportProblem(e.what());
-                app().End();
+                app().EndOnFailure();
         }
     }
 }

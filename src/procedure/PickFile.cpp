@@ -36,7 +36,7 @@ void PickFile::Form_Load() {
                 break;
             case err::PathNotFound:
                 program().reportProblem(e.what());
-                endForMissingDataFiles(program(), vars().FS2000Path);
+                endForMissingDataFilesIn(program(), vars().FS2000Path);
             default:
                 break;
         }

@@ -361,6 +361,9 @@ class Interpreter {
         } else if (what == "ended") {
             shape(w, 3, 0, "", "expect ended true|false");
             compare("ended", w[2], program().app().ended() ? "true" : "false");
+        } else if (what == "exit-status") {
+            shape(w, 3, 0, "", "expect exit-status 0|1");
+            compare("exit status", w[2], NumberText(program().app().exitStatus()));
         } else if (what == "file") {
             shape(w, 4, 0, "", "expect file PATH <<MARK");
             const std::string expected = joinLines(hereLines(w[3], lines, next));

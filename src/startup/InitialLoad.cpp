@@ -131,7 +131,7 @@ bool InitialLoad::repairSettings(const VbError& failure) {
                 "Please report to author that an unknown error occured.\r\n"
                 "This program can not run with this fatal error and must now terminate.",
                 toolkit::mb::OKOnly | toolkit::mb::Critical, terminationTitle);
-            app().End();
+            app().EndOnFailure();
     }
 }
 
@@ -140,7 +140,7 @@ void InitialLoad::endAfterRepairFailed(const VbError& failure) {
                errorDescription(failure.number()) + ").\r\n" +
                "This program can not run without its settings file and must now terminate.",
            toolkit::mb::OKOnly | toolkit::mb::Critical, terminationTitle);
-    app().End();
+    app().EndOnFailure();
 }
 
 void InitialLoad::Form_Unload() {
@@ -189,7 +189,7 @@ void InitialLoad::modifyProcedure(std::string_view subfolder, std::string_view k
                 openFolderChooser(program());
                 break;
             case err::PathNotFound:
-                endForMissingDataFiles(program(), vars().FS2000Path);
+                endForMissingDataFilesIn(program(), vars().FS2000Path);
             default:
                 break;
         }

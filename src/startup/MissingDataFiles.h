@@ -6,9 +6,11 @@ namespace velkaro {
 
 class Program;
 
-// The add-on's data files are not under the simulator's folder: the critical box that says so
-// ("... data files." or, when a folder is given, "... data files in FOLDER ."), then the end of
-// the program.
-[[noreturn]] void endForMissingDataFiles(Program& program, std::string_view folder = {});
+// The add-on's data files are not under the simulator's folder: the critical box that says so,
+// then the end of the program on a failure. Start-up and the save do not name the folder
+// ("... data files."); the modify buttons and the file picker name the simulator's folder
+// ("... data files in FOLDER ."), which may be empty when the folder chooser was left at once.
+[[noreturn]] void endForMissingDataFiles(Program& program);
+[[noreturn]] void endForMissingDataFilesIn(Program& program, std::string_view folder);
 
 }  // namespace velkaro

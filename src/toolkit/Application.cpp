@@ -250,8 +250,17 @@ int Application::MsgBox(std::string_view prompt, int style, std::string_view tit
 }
 
 void Application::End() {
+    end(0);
+}
+
+void Application::EndOnFailure() {
+    end(1);
+}
+
+void Application::end(int status) {
     if (!ended_) {
         ended_ = true;
+        exitStatus_ = status;
         focus_ = nullptr;
         for (auto* observer : observers_) {
             observer->programEnded();
@@ -281,7 +290,7 @@ bool Application::runEvent(const std::function<void()>& work) {
                 MsgBox("Run-time error '" + std::to_string(error.number()) + "':\r\n\r\n" +
                            error.what(),
                        mb::OKOnly | mb::Critical);
-                End();
+                EndOnFailure();
             } catch (const ProgramEnded&) {
             }
         }

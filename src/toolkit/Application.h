@@ -14,8 +14,8 @@
 
 namespace velkaro::toolkit {
 
-// Thrown by Application::End: unwinds every handler up to the user action that started them,
-// so that no further handler runs. Deliberately not a std::exception.
+// Thrown by Application::End and EndOnFailure: unwinds every handler up to the user action that
+// started them, so that no further handler runs. Deliberately not a std::exception.
 struct ProgramEnded {};
 
 // Told of every change the model makes, so that a window can mirror it at once.
@@ -86,9 +86,16 @@ class Application {
     int MsgBox(std::string_view prompt, int style = mb::OKOnly, std::string_view title = {});
     const std::vector<MessageBoxRecord>& messageHistory() const { return history_; }
 
-    // Ends the program at once: every form is dropped without its unload handling.
+    // Ends the program at once because the user ended it: every form is dropped without its
+    // unload handling.
     [[noreturn]] void End();
+    // Ends the program the same way after a failure it cannot go on from, so that whoever
+    // started the program can tell from its exit status.
+    [[noreturn]] void EndOnFailure();
     bool ended() const { return ended_; }
+    // The status the program exits with: 0 while it runs and after End, 1 after EndOnFailure.
+    // Only the first end counts: a later End or EndOnFailure changes nothing.
+    int exitStatus() const { return exitStatus_; }
 
     // Runs a piece of work the way the event loop runs a handler: the end of the program stops
     // it quietly; an uncaught failure shows the error box and ends the program. Returns false
@@ -113,6 +120,7 @@ class Application {
     void dropFocusIn(Form& form);
     void focusFirstControl(Form& form);
     void collectGarbage();
+    [[noreturn]] void end(int status);
 
     MessagePresenter* presenter_;
     const FileBrowser& browser_;
@@ -125,6 +133,7 @@ class Application {
     int leaveDepth_ = 0;
     int eventDepth_ = 0;
     bool ended_ = false;
+    int exitStatus_ = 0;
 };
 
 }  // namespace velkaro::toolkit

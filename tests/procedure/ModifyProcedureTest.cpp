@@ -358,6 +358,7 @@ TEST_F(ModifyProcedureTest, SaveFailures) {
     EXPECT_EQ(lastMessage(), (Lines{"An unknown error has crept in.", ""}));
     EXPECT_EQ(app().messageHistory().back().title, "Program termination happens now.");
     EXPECT_TRUE(app().ended());
+    EXPECT_EQ(app().exitStatus(), 1);
     EXPECT_EQ(machine.readFile(Ini), "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
 }
 

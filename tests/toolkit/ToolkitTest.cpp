@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -243,6 +244,62 @@ TEST_F(ToolkitTest, AnUncaughtFailureShowsTheErrorBoxAndEndsTheProgram) {
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].lines.front(), "Run-time error '53':");
     EXPECT_TRUE(app.ended());
+}
+
+TEST(ApplicationExitStatusTest, TheUsersEndGivesZeroAFailureOneAndTheFirstEndDecides) {
+    const struct {
+        const char* what;
+        std::function<void(Application&)> work;
+        int exitStatus;
+        std::size_t boxes;  // the run-time error box shows only for a failure no handler took
+    } cases[] = {
+        {"the user's end", [](Application& a) { a.End(); }, 0, 0},
+        {"an end on a failure", [](Application& a) { a.EndOnFailure(); }, 1, 0},
+        {"an uncaught failure", [](Application&) { throw VbError(err::PathNotFound, "C:\\X"); }, 1,
+         1},
+        {"a failure end while the user's end unwinds",
+         [](Application& a) {
+             try {
+                 a.End();
+             } catch (const ProgramEnded&) {
+                 a.EndOnFailure();
+             }
+         },
+         0, 0},
+        {"a user end while a failure end unwinds",
+         [](Application& a) {
+             try {
+                 a.EndOnFailure();
+             } catch (const ProgramEnded&) {
+                 a.End();
+             }
+         },
+         1, 0},
+        {"a failure thrown after the user's end",
+         [](Application& a) {
+             try {
+                 a.End();
+             } catch (const ProgramEnded&) {
+                 throw VbError(err::FileNotFound, "C:\\X");
+             }
+         },
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeBrowser browser;
+        RecordingPresenter presenter;
+        Application app(presenter, browser);
+        EXPECT_EQ(app.exitStatus(), 0);
+        EXPECT_FALSE(app.runEvent([&] { c.work(app); }));
+        EXPECT_TRUE(app.ended());
+        EXPECT_EQ(app.exitStatus(), c.exitStatus);
+        EXPECT_EQ(presenter.boxes.size(), c.boxes);
+        // Once ended, no later end changes the status.
+        EXPECT_THROW(app.End(), ProgramEnded);
+        EXPECT_THROW(app.EndOnFailure(), ProgramEnded);
+        EXPECT_EQ(app.exitStatus(), c.exitStatus);
+    }
 }
 
 TEST_F(ToolkitTest, AFormThatUnloadsItselfMayFinishItsHandler) {
