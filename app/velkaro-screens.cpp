@@ -10,6 +10,7 @@
 
 #include "common/Program.h"
 #include "scenario/ScenarioMachine.h"
+#include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/QtView.h"
 
 namespace {
@@ -52,7 +53,7 @@ bool renderForm(const std::string& name, const fs::path& demoPrefix, const fs::p
     // The forms that depend on the procedure chosen in the menu show as for a new departure.
     auto& vars = program->vars();
     if (vars.ProcedureKind.empty()) {
-        vars.ProcedureKind = "E";
+        vars.ProcedureKind = 'E';
         vars.ProcedureFolder = vars.FS2000Path + "\\Fmcwp\\navdata\\Sids\\";
     }
     app.runEvent([&] { app.form(name); });
@@ -82,8 +83,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    velkaro::toolkit::qt::prepareProgramLook();
     QApplication qt(argc, argv);
-    QApplication::setStyle("Fusion");
+    velkaro::toolkit::qt::applyProgramLook(qt);
     const fs::path outFolder = argv[1];
     const fs::path demoPrefix = VELKARO_DEMO_PREFIX;
     fs::create_directories(outFolder);

@@ -6,12 +6,14 @@
 
 #include "common/Program.h"
 #include "platform/RealMachine.h"
+#include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/QtMessagePresenter.h"
 #include "toolkit/qt/QtView.h"
 
 int main(int argc, char** argv) {
+    velkaro::toolkit::qt::prepareProgramLook();
     QApplication qt(argc, argv);
-    QApplication::setStyle("Fusion");
+    velkaro::toolkit::qt::applyProgramLook(qt);
     // The program decides when it ends: a form hidden for a moment must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     try {
@@ -24,10 +26,12 @@ int main(int argc, char** argv) {
         view.setEndWhenNoWindowShown(true);
         program.start();
         view.settle();
-        if (program.app().ended()) {
-            return 0;
+        if (!program.app().ended()) {
+            QApplication::exec();
         }
-        return QApplication::exec();
+        // 0 when the person ended the program, 1 when it ended on a failure, so that a
+        // launcher or a script can tell.
+        return program.app().exitStatus();
     } catch (const std::exception& failure) {
         std::cerr << "velkaro: " << failure.what() << '\n';
         return 1;

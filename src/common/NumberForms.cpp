@@ -364,7 +364,7 @@ std::string SignedNumberText(double value) {
         return text[0] == '-' ? text : ' ' + text;
     }
     const DecimalDigits d = significantDigits(value);
-    return (d.negative ? "-" : " ") + unsignedNumberText(d, false);
+    return (d.negative ? '-' : ' ') + unsignedNumberText(d, false);
 }
 
 std::string NumberText(double value) {
@@ -372,7 +372,8 @@ std::string NumberText(double value) {
         return nonFiniteText(value);
     }
     const DecimalDigits d = significantDigits(value);
-    return (d.negative ? "-" : "") + unsignedNumberText(d, true);
+    std::string digits = unsignedNumberText(d, true);
+    return d.negative ? '-' + digits : digits;
 }
 
 std::string NumberText(long long value) {

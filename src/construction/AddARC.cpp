@@ -80,7 +80,7 @@ void AddARC::TakeTypedCentre() {
 }
 
 void AddARC::Command1_Click() {
-    vars().SearchPurpose = "A";
+    vars().SearchPurpose = 'A';
     app().show("FindWaypointForm");
 }
 
@@ -243,7 +243,7 @@ bool AddARC::LayArc(toolkit::Form& editor) {
     for (const Destination& point : points) {
         AppendArcPoint(vars(), list, label, point);
     }
-    vars().DefaultMagVarSide = control("WestVarOption").Value() ? "W" : "E";
+    vars().DefaultMagVarSide = control("WestVarOption").Value() ? 'W' : 'E';
     return true;
 }
 

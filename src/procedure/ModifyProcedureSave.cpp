@@ -69,8 +69,8 @@ void ModifyProcedure::saveProcedure() {
         std::span<const WaypointRecord>(vars().Waypoints.data(), count),
         procedure::savedWaypointLine);
 
-    vars().DefaultLatHemisphere = control("NLatOption").Value() ? "N" : "S";
-    vars().DefaultLongHemisphere = control("ELongOption").Value() ? "E" : "W";
+    vars().DefaultLatHemisphere = control("NLatOption").Value() ? 'N' : 'S';
+    vars().DefaultLongHemisphere = control("ELongOption").Value() ? 'E' : 'W';
     auto settings = files.openForOutput(vars().IniFileName);
     settings.PrintLine(vars().FS2000Path);
     settings.PrintLine(vars().DefaultLatHemisphere);

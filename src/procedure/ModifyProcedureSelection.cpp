@@ -160,14 +160,14 @@ void ModifyProcedure::ModifyWaypointCommand_Click() {
     signPosition(r.Lat, north, south);
     if (LatChanged) {
         r.CoordsEdited = true;
-        r.LatDeg = south ? "-" + control("DDMLatText").Text() : control("DDMLatText").Text();
+        r.LatDeg = south ? '-' + control("DDMLatText").Text() : control("DDMLatText").Text();
         r.LatMin = control("DMMLatText").Text();
     }
     const bool east = control("ELongOption").Value();
     signPosition(r.Lon, east, control("WLongOption").Value());
     if (LongChanged) {
         r.CoordsEdited = true;
-        r.LonDeg = east ? control("DDMLongText").Text() : "-" + control("DDMLongText").Text();
+        r.LonDeg = east ? control("DDMLongText").Text() : '-' + control("DDMLongText").Text();
         r.LonMin = control("DMMLongText").Text();
     }
 

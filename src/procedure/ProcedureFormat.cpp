@@ -150,10 +150,10 @@ std::string buildFileName(std::string_view icao, std::string_view basicName,
                           std::string_view transition, std::string_view kind, bool runwaySpecific) {
     std::string name = UCase(icao);
     if (!basicName.empty()) {
-        name += "-" + UCase(basicName);
+        name += '-' + UCase(basicName);
     }
     if (!transition.empty()) {
-        name += "." + UCase(transition);
+        name += '.' + UCase(transition);
     }
     if (basicName.empty()) {
         return name;
@@ -256,7 +256,7 @@ std::string savedWaypointLine(const WaypointRecord& record) {
         // for no number at all (and so for a broken file); the equator is written as "0".
         for (std::string* position : {&lat, &lon}) {
             if (!IsNumberText(*position)) {
-                *position = "0";
+                *position = '0';
             }
         }
     }

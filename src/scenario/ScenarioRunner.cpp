@@ -27,7 +27,7 @@ struct ScenarioStopped : std::runtime_error {
 };
 
 std::string quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return '"' + std::string(text) + '"';
 }
 
 // Answers message boxes from the scenario's queued answers and keeps every box for checking.

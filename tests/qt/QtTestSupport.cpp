@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "toolkit/qt/ProgramLook.h"
+
 namespace velkaro::toolkit::qt::test {
 
 QApplication& qtApplication() {
@@ -78,7 +80,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    velkaro::toolkit::qt::prepareProgramLook();
     QApplication application(argc, argv);
+    velkaro::toolkit::qt::applyProgramLook(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 
 #include "toolkit/qt/Drawings.h"
 #include "toolkit/qt/ListViews.h"
+#include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
 
 namespace velkaro::toolkit::qt {
@@ -67,9 +69,18 @@ Qt::Alignment horizontal(Alignment alignment) {
     return Qt::AlignLeft;
 }
 
+// A design's colour for one role. A text colour holds only while the control is enabled, so
+// that a disabled control shows the palette's grey text; a background holds in every state.
 void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t rgb) {
     QPalette palette = widget->palette();
-    palette.setColor(role, viewColour(rgb));
+    const bool text =
+        role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+    if (text) {
+        palette.setColor(QPalette::Active, role, viewColour(rgb));
+        palette.setColor(QPalette::Inactive, role, viewColour(rgb));
+    } else {
+        palette.setColor(role, viewColour(rgb));
+    }
     widget->setPalette(palette);
 }
 
@@ -193,15 +204,12 @@ QString fittedCaption(const Control& control, const QFont& font, int room) {
 class CommandButtonView : public QPushButton, public ControlView {
   public:
     CommandButtonView(Control& control, QWidget* parent, UserInput& input)
-        : QPushButton(parent), ControlView(control, input) {
+        : QPushButton(parent),
+          ControlView(control, input),
+          square_(control.styleHint() == "square") {
         prepared(this, control);
+        // No button is a dialog's default: Enter presses only the button that has the focus.
         setAutoDefault(false);
-        if (control.styleHint() == "square") {
-            setStyleSheet(
-                "QPushButton { border: 2px outset #b8b8b8; background: #e8e8e8; border-radius: 0; }"
-                "QPushButton:pressed { border-style: inset; }"
-                "QPushButton:focus { border-color: #5a7fb0; }");
-        }
         connect(this, &QPushButton::clicked, this, [this] {
             if (control_ != nullptr) {
                 input_.clicked(*control_);
@@ -230,8 +238,57 @@ class CommandButtonView : public QPushButton, public ControlView {
         showCaption();
     }
 
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        if (square_) {
+            paintSquare();
+        } else {
+            QPushButton::paintEvent(event);
+        }
+    }
+
   private:
     void showCaption() { setText(fittedCaption(*control_, font(), width() - 8)); }
+    // The small captionless launch buttons: a Windows bevel, sunken while pressed, flat and
+    // faded while disabled, with the dotted focus rectangle inside.
+    void paintSquare() {
+        QPainter p(this);
+        const QPalette& colours = palette();
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        p.fillRect(rect(), colours.color(QPalette::Button));
+        if (!isEnabled()) {
+            p.setPen(colours.color(QPalette::Midlight));
+            p.drawRect(r);
+            return;
+        }
+        const bool down = isDown();
+        const QColor outerLit = colours.color(down ? QPalette::Shadow : QPalette::Light);
+        const QColor outerDark = colours.color(down ? QPalette::Light : QPalette::Shadow);
+        const QColor innerLit = colours.color(down ? QPalette::Dark : QPalette::Midlight);
+        const QColor innerDark = colours.color(down ? QPalette::Midlight : QPalette::Dark);
+        bevel(p, r, outerLit, outerDark);
+        bevel(p, r.adjusted(1, 1, -1, -1), innerLit, innerDark);
+        if (hasFocus()) {
+            paintFocusRectangle(p, rect().adjusted(3, 3, -3, -3), colours.color(QPalette::Button));
+        }
+    }
+    static void bevel(QPainter& p, const QRect& r, const QColor& lit, const QColor& dark) {
+        p.setPen(lit);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(dark);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+
+    bool square_;
 };
 
 // Option buttons and check boxes take their state from the model alone: a click is handed on
@@ -282,14 +339,15 @@ class MarkButtonView : public Base, public ControlView {
 
 // --- frame --------------------------------------------------------------------------------
 
+// Drawn as Windows draws a frame: an etched line round it whose top runs through the middle
+// of the caption, which stands in a gap of the line near the left.
 class FrameView : public QGroupBox, public ControlView {
   public:
     FrameView(Control& control, QWidget* parent, UserInput& input)
-        : QGroupBox(parent), ControlView(control, input) {
+        : QGroupBox(parent),
+          ControlView(control, input),
+          bordered_(control.styleHint() != "noframe") {
         prepared(this, control);
-        if (control.styleHint() == "noframe") {
-            setStyleSheet("QGroupBox { border: none; }");
-        }
         // A frame is a panel of its own colour: a form's picture does not show through it and
         // run behind the captions of its controls.
         setAutoFillBackground(true);
@@ -299,11 +357,38 @@ class FrameView : public QGroupBox, public ControlView {
   protected:
     void applyOwn(Property property) override {
         if (property == Property::Caption) {
+            caption_ = captionLines(control_->Caption());
             setTitle(literalCaption(control_->Caption()));
+            update();
         } else if (property == Property::BackColor && control_->BackColor() != ButtonFace) {
             setColour(this, QPalette::Window, control_->BackColor());
         }
     }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics metrics(font());
+        const int lineY = metrics.height() / 2;
+        if (bordered_) {
+            const QRect r = rect().adjusted(0, lineY, -1, -1);
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.setPen(palette().color(QPalette::Light));
+            p.drawRect(r.adjusted(1, 1, 0, 0));
+        }
+        if (!caption_.isEmpty()) {
+            constexpr int indent = 8;
+            constexpr int gap = 2;
+            const QRect text(indent, 0, metrics.horizontalAdvance(caption_) + 2 * gap,
+                             metrics.height());
+            p.fillRect(text, palette().color(QPalette::Window));
+            style()->drawItemText(&p, text, Qt::AlignCenter, palette(), isEnabled(), caption_,
+                                  QPalette::WindowText);
+        }
+    }
+
+  private:
+    bool bordered_;
+    QString caption_;
 };
 
 // --- line ---------------------------------------------------------------------------------

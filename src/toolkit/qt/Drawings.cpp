@@ -260,12 +260,12 @@ void paintCompassRose(QPainter& p, const QRectF& r) {
 }
 
 // A chart of a DME arc: the navaid at the centre of a rose and an arc flown around it. The
-// arc designer's boxes run down its left edge and its frames fill its right side, so the rose
-// stands in the open ground between them.
+// arc designer's boxes run down its left edge (to 16% of its width) and its frames fill its
+// right side (from 54%), so the rose stands in the open ground between them, clear of both.
 void paintArcChart(QPainter& p, const QRectF& r) {
     p.fillRect(r, QColor(0xe4, 0xea, 0xf2));
-    const QPointF centre = at(r, 0.36, 0.56);
-    const double roseRadius = std::min(r.width(), r.height()) * 0.26;
+    const QPointF centre = at(r, 0.35, 0.56);
+    const double roseRadius = std::min(r.width() * 0.16, r.height() * 0.26);
     paintRose(p, centre, roseRadius);
     const double radius = roseRadius * 0.7;
     QPen arc(QColor(0xd0, 0x7a, 0x1e), 2.0, Qt::DashLine);

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
+#include "toolkit/qt/WindowPlacement.h"
 
 namespace velkaro::toolkit::qt {
 
@@ -12,9 +14,8 @@ FormWindow::FormWindow(Form& form, UserInput& input)
     : QWidget(nullptr), form_(&form), input_(input) {
     setObjectName(QString::fromStdString(form.name()));
     setFocusPolicy(Qt::NoFocus);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, viewColour(ButtonFace));
-    setPalette(palette);
+    // The program's own colours, also where something changed the application's meanwhile.
+    setPalette(programPalette());
     setAutoFillBackground(true);
     installEventFilter(this);
     for (const auto& control : form.controls()) {
@@ -81,7 +82,9 @@ void FormWindow::applyForm() {
     if (form_ == nullptr) {
         return;
     }
-    setWindowTitle(viewText(form_->Caption()));
+    // A window system shows the program's name for an empty title; a blank shows nothing.
+    const std::string& caption = form_->Caption();
+    setWindowTitle(caption.empty() ? QStringLiteral(" ") : viewText(caption));
     setFixedSize(pixels(form_->Width()), pixels(form_->Height()));
 }
 
@@ -96,6 +99,26 @@ void FormWindow::detach() {
 void FormWindow::closeByProgram() {
     closingByProgram_ = true;
     close();
+}
+
+void FormWindow::showPlaced(const FormWindow* opener) {
+    if (!isVisible()) {
+        if (!placed_) {
+            const bool overOpener = opener != nullptr && opener != this && opener->placed();
+            const QRect over = overOpener ? opener->frameGeometry() : QRect();
+            // The window's own frame is not known before it is first shown: the opener's is
+            // the best guess.
+            const QSize margins =
+                overOpener ? opener->frameGeometry().size() - opener->size() : QSize(0, 0);
+            const QSize frame = size() + margins;
+            move(centredPlace(frame, over, availableScreenArea(over)));
+            placed_ = true;
+        } else {
+            const QRect frame = frameGeometry();
+            move(keptOnScreen(frame.topLeft(), frame.size(), availableScreenArea(frame)));
+        }
+    }
+    show();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,12 @@ class FormWindow : public QWidget {
     void detach();
     // Closes the window without asking the model (the model has already let the form go).
     void closeByProgram();
+    // Shows the window: the first time centred over the window it was opened from (or over the
+    // screen without one), afterwards where it was when it was hidden; always wholly on the
+    // screen.
+    void showPlaced(const FormWindow* opener);
+    // Whether the window has been shown and so has a place of its own.
+    bool placed() const { return placed_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +50,7 @@ class FormWindow : public QWidget {
     std::map<const Control*, ControlView*> views_;
     std::vector<ControlView*> ordered_;
     bool closingByProgram_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace velkaro::toolkit::qt

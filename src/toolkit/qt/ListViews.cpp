@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 
+#include "toolkit/qt/Icons.h"
+#include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
 
 namespace velkaro::toolkit::qt {
@@ -71,6 +74,25 @@ class LinesView : public QListWidget, public ControlView {
             input_.selected(*control_, row);
         }
     }
+    // With no line selected the focus mark stands where the first line is, as on Windows, so
+    // that an empty list shows the focus as well.
+    void paintEvent(QPaintEvent* event) override {
+        QListWidget::paintEvent(event);
+        if (hasFocus() && currentRow() < 0) {
+            QPainter painter(viewport());
+            const int height = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
+            paintFocusRectangle(painter, QRect(0, 0, viewport()->width(), height),
+                                palette().color(QPalette::Base));
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
     void mouseMoveEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override {}
     void mouseDoubleClickEvent(QMouseEvent* event) override {
@@ -123,8 +145,8 @@ class FolderLinesView : public LinesView {
   protected:
     void fill() override {
         clear();
-        const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-        const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+        const QIcon open(folderPixmap(true, 16));
+        const QIcon closed(folderPixmap(false, 16));
         for (const FolderEntry& entry : control_->folderEntries()) {
             auto* line = new QListWidgetItem(entry.open ? open : closed, viewText(entry.name));
             line->setData(Qt::UserRole, entry.depth);

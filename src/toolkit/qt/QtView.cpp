@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QThread>
 
 namespace velkaro::toolkit::qt {
@@ -79,7 +79,7 @@ FormWindow* QtView::createWindow(Form& form) {
     auto* window = new FormWindow(form, *this);
     windows_[&form] = window;
     if (form.shown()) {
-        window->show();
+        window->showPlaced(nullptr);
     }
     return window;
 }
@@ -154,8 +154,21 @@ void QtView::formUnloading(Form& form) {
 void QtView::formShown(Form& form) {
     FormWindow* window = createWindow(form);
     Raised mirroring(mirroring_);
-    window->show();
+    window->showPlaced(openerWindow(*window));
     bringForward(window);
+}
+
+// A form opened by the person's action opens over the window the action was done in; one
+// opened otherwise over the window that is active.
+const FormWindow* QtView::openerWindow(const FormWindow& shown) const {
+    const QWidget* candidates[] = {actingWindow_.data(), QApplication::activeWindow()};
+    for (const QWidget* candidate : candidates) {
+        const auto* window = dynamic_cast<const FormWindow*>(candidate);
+        if (window != nullptr && window != &shown && window->placed()) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 void QtView::formHidden(Form& form) {
@@ -196,7 +209,7 @@ void QtView::programEnded() {
 // --- the person's input -------------------------------------------------------------------
 
 template <class Action>
-void QtView::act(Control* target, Action&& action) {
+void QtView::act(Form* from, Control* target, Action&& action) {
     // Input that arrives while the model is busy (a message box's own event loop) or while
     // the view mirrors a change is not the person's: it is dropped.
     if (acting_ > 0 || mirroring_ > 0 || app_.ended()) {
@@ -204,6 +217,9 @@ void QtView::act(Control* target, Action&& action) {
     }
     ControlView* view = target == nullptr ? nullptr : viewOf(*target);
     const QPointer<QWidget> targetWidget = view == nullptr ? nullptr : view->widget();
+    if (const auto it = windows_.find(from); it != windows_.end()) {
+        actingWindow_ = it->second;
+    }
     {
         Raised acting(acting_);
         try {
@@ -213,6 +229,7 @@ void QtView::act(Control* target, Action&& action) {
         } catch (const std::exception& failure) {
             std::cerr << "velkaro: " << failure.what() << '\n';
         }
+        actingWindow_ = nullptr;
     }
     if (app_.ended()) {
         return;
@@ -231,15 +248,15 @@ void QtView::showModelState(ControlView* view, const QPointer<QWidget>& widget) 
 }
 
 void QtView::clicked(Control& control) {
-    act(&control, [&] { user_.click(control); });
+    act(&control.form(), &control, [&] { user_.click(control); });
 }
 
 void QtView::edited(Control& textBox, const std::string& text) {
-    act(&textBox, [&] { user_.edit(textBox, text); });
+    act(&textBox.form(), &textBox, [&] { user_.edit(textBox, text); });
 }
 
 void QtView::focused(Control& control) {
-    act(&control, [&] {
+    act(&control.form(), &control, [&] {
         if (control.takesFocus()) {
             user_.focus(control);
         }
@@ -247,7 +264,8 @@ void QtView::focused(Control& control) {
 }
 
 void QtView::tabbed() {
-    act(nullptr, [&] {
+    Control* focus = app_.focus();
+    act(focus == nullptr ? nullptr : &focus->form(), nullptr, [&] {
         if (app_.focus() != nullptr) {
             user_.tab();
         }
@@ -255,20 +273,20 @@ void QtView::tabbed() {
 }
 
 void QtView::selected(Control& list, int index) {
-    act(&list, [&] { user_.select(list, index); });
+    act(&list.form(), &list, [&] { user_.select(list, index); });
 }
 
 void QtView::opened(Control& folderList, int index) {
     // Qt delivered the double click's first press as a click already.
-    act(&folderList, [&] { user_.open(folderList, index, false); });
+    act(&folderList.form(), &folderList, [&] { user_.open(folderList, index, false); });
 }
 
 void QtView::driveChosen(Control& driveList, const std::string& drive) {
-    act(&driveList, [&] { user_.chooseDrive(driveList, drive); });
+    act(&driveList.form(), &driveList, [&] { user_.chooseDrive(driveList, drive); });
 }
 
 void QtView::closeRequested(Form& form) {
-    act(nullptr, [&] { user_.close(form); });
+    act(&form, nullptr, [&] { user_.close(form); });
 }
 
 }  // namespace velkaro::toolkit::qt

@@ -55,8 +55,11 @@ class QtView : public ApplicationObserver, private UserInput {
     void driveChosen(Control& driveList, const std::string& drive) override;
     void closeRequested(Form& form) override;
 
+    // Runs the person's action on the model; from is the form it was done in (the opener of
+    // any window it shows), target the control it was aimed at.
     template <class Action>
-    void act(Control* target, Action&& action);
+    void act(Form* from, Control* target, Action&& action);
+    const FormWindow* openerWindow(const FormWindow& shown) const;
     ControlView* viewOf(const Control& control) const;
     FormWindow* createWindow(Form& form);
     void dropWindow(const Form& form);
@@ -68,6 +71,7 @@ class QtView : public ApplicationObserver, private UserInput {
     UserActions& user_;
     std::map<const Form*, FormWindow*> windows_;
     std::vector<QPointer<FormWindow>> dropped_;  // closed, waiting for Qt to delete them
+    QPointer<FormWindow> actingWindow_;          // the window of the action being run
     int acting_ = 0;
     int mirroring_ = 0;
     bool endWhenNoWindowShown_ = false;
