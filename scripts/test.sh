@@ -10,13 +10,15 @@ ensure_packages "${VELKARO_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-echo "== build and test =="
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Both builds treat a compiler warning as an error: the program builds without any.
+echo "== build and test (the Release build the run command makes) =="
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELKARO_WERROR=ON
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs" --timeout 600
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer =="
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF \
+    -DVELKARO_WERROR=ON
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/sanitize --output-on-failure -j"$jobs" --timeout 900

@@ -42,6 +42,9 @@ SampleForm::SampleForm(Application& app, Trace& trace) : Form(app, "Sample"), tr
     button("EndCommand", "End").at(3100, 120, 1200, 360).tab(8);
     label("StatusLabel", "Ready").at(120, 2600, 4000, 285);
     listBox("PickList").at(3100, 1400, 1800, 1200).tab(9);
+    checkBox("MarkCheck", "Marked").at(120, 3000, 1800, 285).tab(10);
+    button("LaunchCommand", "").at(2100, 3000, 255, 255).style("square").tab(11);
+    button("OpenCommand", "Open").at(2700, 3000, 1200, 360).tab(12);
 
     control("NameText").Change = [this] { ++trace_.nameChanges; };
     control("DegreesText").LostFocus = [this] {
@@ -56,6 +59,7 @@ SampleForm::SampleForm(Application& app, Trace& trace) : Form(app, "Sample"), tr
         trace_.answer = this->app().MsgBox("Go on?", mb::YesNo | mb::Critical | mb::DefaultButton2);
     };
     control("EndCommand").Click = [this] { this->app().End(); };
+    control("OpenCommand").Click = [this] { this->app().show("Other"); };
 }
 
 ViewFixture::ViewFixture() {

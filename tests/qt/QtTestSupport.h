@@ -50,7 +50,8 @@ struct Trace {
 
 // A small form with one control of each kind the tests drive: a box whose Change counts, a box
 // whose leave handler refuses anything but digits, a button, options in a frame and beside it,
-// a question, a button that ends the program, and a label.
+// a question, a button that ends the program, a label, a check box, a small square button and a
+// button that opens the second form.
 class SampleForm : public Form {
   public:
     SampleForm(Application& app, Trace& trace);
