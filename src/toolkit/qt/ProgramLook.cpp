@@ -62,8 +62,6 @@ QPalette programPalette() {
 
 void prepareProgramLook() {
     QGuiApplication::setDesktopSettingsAware(false);
-    // Windows menus (a text box's context menu) show no icons; the theme's would not match.
-    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
 }
 
 void applyProgramLook(QApplication& application) {
@@ -72,6 +70,7 @@ void applyProgramLook(QApplication& application) {
     QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(programPalette());
     QApplication::setFont(viewFont({}));
+    // Windows menus (a text box's context menu) show no icons; the theme's would not match.
     application.setAttribute(Qt::AA_DontShowIconsInMenus);
 }
 
