@@ -1,6 +1,7 @@
 # Debian packages the scripts need, and a function that installs the missing ones.
 VELKARO_BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev)
-VELKARO_TEST_PACKAGES=("${VELKARO_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+VELKARO_TEST_PACKAGES=("${VELKARO_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+    xvfb xdotool)
 VELKARO_RUN_PACKAGES=("${VELKARO_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev)
 
 ensure_packages() {

@@ -1,8 +1,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -89,7 +91,11 @@ TEST(QtMessagePresenter, TheBoxIsWideEnoughForItsTitleAndLongestLineUnbroken) {
         box.lines = c.lines;
         box.icon = MessageIcon::Critical;
         MessageDialog dialog(box, nullptr);
-        EXPECT_GE(dialog.width(), MessageDialog::titleRoom(dialog.windowTitle()));
+        // A title bar's bold face a little larger than the forms', beside its buttons.
+        QFont titleBar = viewFont({});
+        titleBar.setPointSizeF(10);
+        titleBar.setBold(true);
+        EXPECT_GE(dialog.width(), QFontMetrics(titleBar).horizontalAdvance(c.title) + 100);
         const QFontMetrics metrics(dialog.textLabel()->font());
         int longest = 0;
         for (const std::string& line : c.lines) {
@@ -103,6 +109,30 @@ TEST(QtMessagePresenter, TheBoxIsWideEnoughForItsTitleAndLongestLineUnbroken) {
         // The forms' own face and size.
         EXPECT_EQ(dialog.textLabel()->font(), viewFont({}));
     }
+}
+
+TEST(QtMessagePresenter, ALineWiderThanTheScreenIsBrokenWithNothingLostOrCut) {
+    qtApplication();
+    const QString folder = "C:\\" + QString("VeryLongFolderNameWithoutAnyBlanks").repeated(8);
+    MessageBoxRecord box;
+    box.title = "Program termination.";
+    box.lines = {"I could not find the 767 Pilot in Command (PIC) data files in " +
+                     folder.toStdString() + " .",
+                 "Please insure PIC is loaded in it's default location within FS2000."};
+    box.icon = MessageIcon::Critical;
+    MessageDialog dialog(box, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(dialog.width(), screen.width());
+    const QString shown = dialog.textLabel()->text();
+    const QFontMetrics metrics(dialog.textLabel()->font());
+    for (const QString& line : shown.split('\n')) {
+        EXPECT_LE(metrics.horizontalAdvance(line), dialog.textLabel()->width())
+            << line.toStdString();
+    }
+    // Every character is still there, in order; only the breaks are new.
+    QString given = QString::fromStdString(box.lines[0] + box.lines[1]);
+    QString kept = shown;
+    EXPECT_EQ(kept.remove('\n').remove(' '), given.remove(' '));
 }
 
 TEST(QtMessagePresenter, PresentReturnsTheAnswerOfTheButtonPressed) {

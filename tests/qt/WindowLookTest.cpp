@@ -61,6 +61,13 @@ TEST(WindowLook, ADarkDesktopSchemeLeavesTheFormsAndBoxesAsTheyAre) {
 
     EXPECT_EQ(sampleWindowPicture(), form);
     EXPECT_EQ(messagePicture(), message);
+
+    // A palette the desktop hands the application later does not reach the windows either.
+    QApplication::setPalette(dark);
+    EXPECT_EQ(sampleWindowPicture(), form);
+    EXPECT_EQ(messagePicture(), message);
+
+    applyProgramLook(qtApplication());
     QApplication::setCursorFlashTime(1000);
 }
 

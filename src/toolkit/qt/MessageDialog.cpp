@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "toolkit/qt/Icons.h"
+#include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
+#include "toolkit/qt/WindowPlacement.h"
 
 namespace velkaro::toolkit::qt {
 
@@ -26,6 +26,8 @@ constexpr int ButtonHeight = 23;
 constexpr int ButtonGap = 6;
 // The window's icon, minimise, maximise and close buttons and the gaps round the title.
 constexpr int TitleBarFurniture = 130;
+// The window frame's borders, which the screen must hold as well.
+constexpr int FrameAllowance = 16;
 
 QString windowTitleFor(const std::string& title) {
     // An empty title would get the program's file name from the window system.
@@ -41,6 +43,8 @@ MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // The program's own colours and the forms' font, whatever the application was given.
+    setPalette(programPalette());
     setFont(viewFont({}));
     const QString title = windowTitleFor(box.title);
     setWindowTitle(title);
@@ -84,7 +88,7 @@ MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
         row->addWidget(button);
     }
     row->addStretch(1);
-    fitToContents(title);
+    fitToContents(title, parent);
 }
 
 void MessageDialog::addButton(const char* caption, int answer, bool isDefault) {
@@ -120,20 +124,39 @@ int MessageDialog::titleRoom(const QString& title) {
     return QFontMetrics(titleFont).horizontalAdvance(title) + TitleBarFurniture;
 }
 
-void MessageDialog::fitToContents(const QString& title) {
+void MessageDialog::fitToContents(const QString& title, const QWidget* parent) {
     layout()->activate();
     QSize size = sizeHint();
     size.setWidth(std::max(size.width(), titleRoom(title)));
-    // A line wider than the screen is the one case where the box breaks lines itself.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && size.width() > screen->availableGeometry().width()) {
-        const int room = screen->availableGeometry().width();
-        text_->setWordWrap(true);
-        text_->setFixedWidth(room - 2 * Margin - (icon_ != nullptr ? IconSize + Margin : 0));
+    const QRect screen = availableScreenArea(parent != nullptr ? parent->frameGeometry() : QRect());
+    const int room = screen.width() - FrameAllowance;
+    if (size.width() > room) {
+        // A line wider than the screen is the one case where the box breaks lines itself.
+        const int textRoom = room - 2 * Margin - (icon_ != nullptr ? IconSize + Margin : 0);
+        text_->setText(linesWithin(text_->text(), text_->fontMetrics(), textRoom));
         layout()->activate();
-        size = QSize(room, sizeHint().height());
+        size = QSize(std::min(room, std::max(sizeHint().width(), titleRoom(title))),
+                     sizeHint().height());
     }
     setFixedSize(size);
+}
+
+QString linesWithin(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& line : wrappedCaption(text, metrics, width).split('\n')) {
+        // A word wider than the room (a long folder name) is broken where the room ends.
+        QString rest = line;
+        while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
+            qsizetype fits = 1;
+            while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) {
+                ++fits;
+            }
+            lines.push_back(rest.left(fits));
+            rest = rest.mid(fits);
+        }
+        lines.push_back(rest);
+    }
+    return lines.join('\n');
 }
 
 void MessageDialog::reject() {

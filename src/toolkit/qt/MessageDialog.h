@@ -6,6 +6,7 @@
 
 #include "toolkit/MessageBox.h"
 
+class QFontMetrics;
 class QLabel;
 class QPushButton;
 
@@ -36,7 +37,7 @@ class MessageDialog : public QDialog {
 
   private:
     void addButton(const char* caption, int answer, bool isDefault);
-    void fitToContents(const QString& title);
+    void fitToContents(const QString& title, const QWidget* parent);
 
     QLabel* icon_ = nullptr;
     QLabel* text_ = nullptr;
@@ -44,5 +45,9 @@ class MessageDialog : public QDialog {
     int answer_;
     int cancelAnswer_;
 };
+
+// The text with its lines broken where they are wider than width: at blanks where a line has
+// them, inside a word where it must be.
+QString linesWithin(const QString& text, const QFontMetrics& metrics, int width);
 
 }  // namespace velkaro::toolkit::qt
