@@ -82,9 +82,7 @@ void FormWindow::applyForm() {
     if (form_ == nullptr) {
         return;
     }
-    // A window system shows the program's name for an empty title; a blank shows nothing.
-    const std::string& caption = form_->Caption();
-    setWindowTitle(caption.empty() ? QStringLiteral(" ") : viewText(caption));
+    setWindowTitle(titleBarText(form_->Caption()));
     setFixedSize(pixels(form_->Width()), pixels(form_->Height()));
 }
 
@@ -104,7 +102,7 @@ void FormWindow::closeByProgram() {
 void FormWindow::showPlaced(const FormWindow* opener) {
     if (!isVisible()) {
         if (!placed_) {
-            const bool overOpener = opener != nullptr && opener != this && opener->placed();
+            const bool overOpener = opener != nullptr && opener->placed();
             const QRect over = overOpener ? opener->frameGeometry() : QRect();
             // The window's own frame is not known before it is first shown: the opener's is
             // the best guess.

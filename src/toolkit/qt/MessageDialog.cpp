@@ -29,11 +29,6 @@ constexpr int TitleBarFurniture = 130;
 // The window frame's borders, which the screen must hold as well.
 constexpr int FrameAllowance = 16;
 
-QString windowTitleFor(const std::string& title) {
-    // An empty title would get the program's file name from the window system.
-    return title.empty() ? QStringLiteral(" ") : viewText(title);
-}
-
 }  // namespace
 
 MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
@@ -46,7 +41,7 @@ MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
     // The program's own colours and the forms' font, whatever the application was given.
     setPalette(programPalette());
     setFont(viewFont({}));
-    const QString title = windowTitleFor(box.title);
+    const QString title = titleBarText(box.title);
     setWindowTitle(title);
 
     QStringList lines;
@@ -139,24 +134,6 @@ void MessageDialog::fitToContents(const QString& title, const QWidget* parent) {
                      sizeHint().height());
     }
     setFixedSize(size);
-}
-
-QString linesWithin(const QString& text, const QFontMetrics& metrics, int width) {
-    QStringList lines;
-    for (const QString& line : wrappedCaption(text, metrics, width).split('\n')) {
-        // A word wider than the room (a long folder name) is broken where the room ends.
-        QString rest = line;
-        while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
-            qsizetype fits = 1;
-            while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) {
-                ++fits;
-            }
-            lines.push_back(rest.left(fits));
-            rest = rest.mid(fits);
-        }
-        lines.push_back(rest);
-    }
-    return lines.join('\n');
 }
 
 void MessageDialog::reject() {

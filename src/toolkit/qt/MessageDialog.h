@@ -6,7 +6,6 @@
 
 #include "toolkit/MessageBox.h"
 
-class QFontMetrics;
 class QLabel;
 class QPushButton;
 
@@ -45,9 +44,5 @@ class MessageDialog : public QDialog {
     int answer_;
     int cancelAnswer_;
 };
-
-// The text with its lines broken where they are wider than width: at blanks where a line has
-// them, inside a word where it must be.
-QString linesWithin(const QString& text, const QFontMetrics& metrics, int width);
 
 }  // namespace velkaro::toolkit::qt

@@ -5,7 +5,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "toolkit/qt/Icons.h"
 #include "toolkit/qt/ViewLook.h"
 
 namespace velkaro::toolkit::qt {
@@ -75,37 +74,6 @@ void applyProgramLook(QApplication& application) {
 }
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
-
-int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                            QStyleHintReturn* returnData) const {
-    switch (hint) {
-        case SH_DialogButtonBox_ButtonsHaveIcons:
-            return 0;
-        case SH_EtchDisabledText:
-            return 1;
-        case SH_DitherDisabledText:
-            return 0;
-        case SH_UnderlineShortcut:
-            return 0;
-        default:
-            return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-}
-
-QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
-                                 const QWidget* widget) const {
-    switch (icon) {
-        case SP_DirOpenIcon:
-            return QIcon(folderPixmap(true, 16));
-        case SP_DirClosedIcon:
-        case SP_DirIcon:
-            return QIcon(folderPixmap(false, 16));
-        case SP_MessageBoxCritical:
-            return QIcon(criticalPixmap(32));
-        default:
-            return QProxyStyle::standardIcon(icon, option, widget);
-    }
-}
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {

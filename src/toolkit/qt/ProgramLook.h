@@ -10,16 +10,11 @@ namespace velkaro::toolkit::qt {
 // The program draws with its own style and colours whatever the desktop's theme: the forms were
 // designed for the light Windows colours, and a dark theme would hide their frame captions and
 // option marks. Fusion draws the controls; this style changes what a Windows form shows
-// differently: a dotted focus rectangle, etched disabled text, the program's own folder and
-// message icons, and buttons without icons.
+// differently: a dotted focus rectangle on every kind of control and etched disabled text.
 class ProgramStyle : public QProxyStyle {
   public:
     ProgramStyle();
 
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override;
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
-                       const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -56,6 +56,10 @@ QString literalCaption(std::string_view caption) {
     return text;
 }
 
+QString titleBarText(std::string_view caption) {
+    return caption.empty() ? QStringLiteral(" ") : viewText(caption);
+}
+
 std::string drawingName(const Control& control) {
     const std::string& hint = control.styleHint();
     constexpr std::string_view prefix = "picture:";
@@ -119,6 +123,24 @@ QString wrappedCaption(const QString& text, const QFontMetrics& metrics, int wid
             pos = wordEnd;
         }
         lines.push_back(line);
+    }
+    return lines.join('\n');
+}
+
+QString linesWithin(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& line : wrappedCaption(text, metrics, width).split('\n')) {
+        // A word wider than the room (a long folder name) is broken where the room ends.
+        QString rest = line;
+        while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
+            qsizetype fits = 1;
+            while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) {
+                ++fits;
+            }
+            lines.push_back(rest.left(fits));
+            rest = rest.mid(fits);
+        }
+        lines.push_back(rest);
     }
     return lines.join('\n');
 }

@@ -32,6 +32,10 @@ QString literalCaption(std::string_view caption);
 // CR LF and lone CR in a caption become line breaks.
 QString captionLines(std::string_view caption);
 
+// A window's title: a window system shows the program's name for an empty title, so a window
+// designed without one gets a blank, which shows nothing.
+QString titleBarText(std::string_view caption);
+
 // The style hint's drawing name ("picture:menu"), else the control's caption.
 std::string drawingName(const Control& control);
 
@@ -42,5 +46,8 @@ QString wrappedCaption(const QString& text, const QFontMetrics& metrics, int wid
 // A caption designed to wrap uses a run of blanks between its words to push the rest onto the
 // next line (with the narrower face it was designed in): each such run becomes a line break.
 QString designedLines(const QString& text);
+// Breaks the lines that are wider than width: at blanks where a line has them, inside a word
+// (a long folder name) where it must.
+QString linesWithin(const QString& text, const QFontMetrics& metrics, int width);
 
 }  // namespace velkaro::toolkit::qt
