@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "common/Program.h"
+#include "program/Program.h"
 #include "scenario/ScenarioMachine.h"
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/QtView.h"

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "common/Program.h"
 #include "platform/RealMachine.h"
+#include "program/Program.h"
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/QtMessagePresenter.h"
 #include "toolkit/qt/QtView.h"

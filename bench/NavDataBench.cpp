@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "common/Program.h"
 #include "navdata/NavDataLoader.h"
+#include "program/Program.h"
 
 namespace {
 

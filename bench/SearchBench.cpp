@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "common/Program.h"
 #include "common/SharedVariables.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
+#include "program/Program.h"
 #include "scenario/ScenarioMachine.h"
 #include "toolkit/MessageBox.h"
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Program.h"
 #include "common/VbError.h"
 #include "navdata/NavDataLoader.h"
 #include "platform/TextFile.h"
+#include "program/Program.h"
 #include "scenario/ScenarioMachine.h"
 
 namespace {

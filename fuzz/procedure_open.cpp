@@ -10,10 +10,10 @@
 #include <span>
 #include <string>
 
-#include "common/Program.h"
 #include "common/SharedVariables.h"
 #include "common/VbError.h"
 #include "procedure/ProcedureFormat.h"
+#include "program/Program.h"
 #include "scenario/ScenarioMachine.h"
 
 namespace {

@@ -24,7 +24,7 @@ constexpr double InboundOffsetMiles = 2;
 
 }  // namespace
 
-AddARC::AddARC(Program& program) : ProgramForm(program, "AddARC") {
+AddARC::AddARC(ProgramContext& program) : ProgramForm(program, "AddARC") {
     setCaption("ARC Designer");
     setSize(6900, 4800);
 

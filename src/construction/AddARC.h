@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 
 namespace velkaro::construction {
 
@@ -10,7 +10,7 @@ namespace velkaro::construction {
 // arc's points into the procedure.
 class AddARC : public ProgramForm {
   public:
-    explicit AddARC(Program& program);
+    explicit AddARC(ProgramContext& program);
     void Form_Load() override;
 
     // The centre-point form's "Done": the arc goes around a typed point, not a navaid.

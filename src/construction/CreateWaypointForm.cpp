@@ -21,7 +21,7 @@ const std::string NumbersOnly = PleaseCorrect("Enter only numbers please.", 23);
 
 }  // namespace
 
-CreateWaypointForm::CreateWaypointForm(Program& program)
+CreateWaypointForm::CreateWaypointForm(ProgramContext& program)
     : ProgramForm(program, "CreateWaypointForm") {
     setCaption("Create a Waypoint");
     setSize(6600, 3000);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 
 namespace velkaro::construction {
 
@@ -10,7 +10,7 @@ namespace velkaro::construction {
 // search form, and hands it to the editor's waypoint boxes.
 class CreateWaypointForm : public ProgramForm {
   public:
-    explicit CreateWaypointForm(Program& program);
+    explicit CreateWaypointForm(ProgramContext& program);
     void Form_Load() override;
 
   private:

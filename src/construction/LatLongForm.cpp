@@ -24,7 +24,7 @@ double DecimalDegrees(const std::string& degrees, const std::string& minutes) {
 
 }  // namespace
 
-LatLongForm::LatLongForm(Program& program) : ProgramForm(program, "LatLongForm") {
+LatLongForm::LatLongForm(ProgramContext& program) : ProgramForm(program, "LatLongForm") {
     setCaption("Lat/Long Centerpoint");
     setSize(5400, 2700);
 

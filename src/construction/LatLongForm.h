@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 
 namespace velkaro::construction {
 
@@ -10,7 +10,7 @@ namespace velkaro::construction {
 // navaid.
 class LatLongForm : public ProgramForm {
   public:
-    explicit LatLongForm(Program& program);
+    explicit LatLongForm(ProgramContext& program);
 
   private:
     void CheckDegrees(std::string_view box, double limit, std::string_view aboveLimit);

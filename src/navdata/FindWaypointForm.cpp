@@ -46,7 +46,8 @@ void scanWholeIdentifiers(const std::vector<Record>& table, std::int32_t lastInd
 
 }  // namespace
 
-FindWaypointForm::FindWaypointForm(Program& program) : ProgramForm(program, "FindWaypointForm") {
+FindWaypointForm::FindWaypointForm(ProgramContext& program)
+    : ProgramForm(program, "FindWaypointForm") {
     setCaption("Waypoint");
     setSize(4785, 2610);
     label("Label3", "").at(660, 120, 2535, 375).font(12, true);

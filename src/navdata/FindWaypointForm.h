@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/FixedText.h"
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 
 namespace velkaro {
 
@@ -12,7 +12,7 @@ namespace velkaro {
 // to the form that asked for it, as SearchPurpose tells.
 class FindWaypointForm : public ProgramForm {
   public:
-    explicit FindWaypointForm(Program& program);
+    explicit FindWaypointForm(ProgramContext& program);
     void Form_Load() override;
     // The openers set SearchPurpose and show this form; when it is already open for another
     // purpose it starts afresh for the new one, so that what it says and what it searches agree.

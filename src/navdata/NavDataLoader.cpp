@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/NumberForms.h"
-#include "common/Program.h"
 #include "common/VbError.h"
+#include "formbase/ProgramContext.h"
 
 namespace velkaro {
 
@@ -40,7 +40,7 @@ std::int32_t pointFrom(std::string_view line, std::int32_t start) {
 }
 
 template <class Record, class Parse>
-void loadTable(Program& program, const std::string& path, std::vector<Record>& table,
+void loadTable(ProgramContext& program, const std::string& path, std::vector<Record>& table,
                std::size_t capacity, std::int32_t& lastIndex, Parse parse) {
     table.clear();
     table.reserve(capacity);
@@ -134,7 +134,7 @@ AirportRecord ParseAirportLine(std::string_view line) {
     return record;
 }
 
-void LoadNavData(Program& program) {
+void LoadNavData(ProgramContext& program) {
     SharedVariables& vars = program.vars();
     const std::string folder = vars.FS2000Path + "\\FMCWP\\navdata\\";
     loadTable(program, folder + "wpNavFIX.txt", vars.Fixes, FixCapacity, vars.LastFixIndex,

@@ -8,7 +8,8 @@ namespace {
 constexpr const char* OneAltitudeCaption = "      Altitude";
 }  // namespace
 
-ModifyProcedure::ModifyProcedure(Program& program) : ProgramForm(program, "ModifyProcedure") {
+ModifyProcedure::ModifyProcedure(ProgramContext& program)
+    : ProgramForm(program, "ModifyProcedure") {
     layOutControls();
     wireHandlers();
 }

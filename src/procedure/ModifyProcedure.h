@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 
 namespace velkaro {
 
@@ -11,7 +11,7 @@ namespace velkaro {
 // the procedure's list of waypoints, the restriction options and the buttons acting on them.
 class ModifyProcedure : public ProgramForm {
   public:
-    explicit ModifyProcedure(Program& program);
+    explicit ModifyProcedure(ProgramContext& program);
 
     void Form_Load() override;
     void Form_Unload() override;

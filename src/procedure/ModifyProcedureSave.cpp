@@ -5,10 +5,10 @@
 
 #include "common/NumberForms.h"
 #include "common/VbError.h"
+#include "formbase/FolderChooser.h"
+#include "formbase/MissingDataFiles.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/ProcedureFormat.h"
-#include "startup/FolderChooser.h"
-#include "startup/MissingDataFiles.h"
 
 namespace velkaro {
 

@@ -1,12 +1,12 @@
 #include "procedure/PickFile.h"
 
 #include "common/VbError.h"
-#include "startup/FolderChooser.h"
-#include "startup/MissingDataFiles.h"
+#include "formbase/FolderChooser.h"
+#include "formbase/MissingDataFiles.h"
 
 namespace velkaro {
 
-PickFile::PickFile(Program& program) : ProgramForm(program, "PickFile") {
+PickFile::PickFile(ProgramContext& program) : ProgramForm(program, "PickFile") {
     setCaption("Procedure Select");
     setSize(6000, 4200);
     picture("Picture1", "runway").at(0, 0, 6000, 4200);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 
 namespace velkaro {
 
@@ -8,7 +8,7 @@ namespace velkaro {
 // code; a click on a name opens it in the editor.
 class PickFile : public ProgramForm {
   public:
-    explicit PickFile(Program& program);
+    explicit PickFile(ProgramContext& program);
 
     void Form_Load() override;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/Program.h"
 #include "platform/Platform.h"
+#include "program/Program.h"
 
 namespace velkaro::scenario {
 

@@ -4,18 +4,13 @@
 
 #include "common/TextForms.h"
 #include "common/VbError.h"
-#include "startup/FolderChooser.h"
+#include "formbase/FolderChooser.h"
 #include "startup/RegistryManipulation.h"
 #include "startup/SettingsFile.h"
 
 namespace velkaro {
 
-void openFolderChooser(Program& program) {
-    program.app().hide("InitialLoad");
-    program.app().show("FindFS2000Form");
-}
-
-FindFS2000Form::FindFS2000Form(Program& program) : ProgramForm(program, "FindFS2000Form") {
+FindFS2000Form::FindFS2000Form(ProgramContext& program) : ProgramForm(program, "FindFS2000Form") {
     setCaption("");
     setSize(6000, 4080);
     auto& frame1 = frame("Frame1", "Find Flight Sim 2000").at(0, 0, 6000, 4080).tab(0);

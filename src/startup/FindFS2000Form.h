@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 
 namespace velkaro {
 
@@ -8,7 +8,7 @@ namespace velkaro {
 // three-line settings file and shows the main menu again.
 class FindFS2000Form : public ProgramForm {
   public:
-    explicit FindFS2000Form(Program& program);
+    explicit FindFS2000Form(ProgramContext& program);
     void Form_Load() override;
     void Form_Unload() override;
 

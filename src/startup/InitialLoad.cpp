@@ -2,9 +2,9 @@
 
 #include "common/TextForms.h"
 #include "common/VbError.h"
+#include "formbase/FolderChooser.h"
+#include "formbase/MissingDataFiles.h"
 #include "navdata/NavDataLoader.h"
-#include "startup/FolderChooser.h"
-#include "startup/MissingDataFiles.h"
 #include "startup/RegistryManipulation.h"
 #include "startup/SettingsFile.h"
 
@@ -20,7 +20,7 @@ constexpr const char* terminationTitle = "Program termination.";
 
 }  // namespace
 
-InitialLoad::InitialLoad(Program& program) : ProgramForm(program, "InitialLoad") {
+InitialLoad::InitialLoad(ProgramContext& program) : ProgramForm(program, "InitialLoad") {
     setCaption("Velkaro");
     setSize(9000, 6300);
     picture("MenuPicture", "menu").at(0, 0, 9000, 6300);

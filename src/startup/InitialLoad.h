@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 
 namespace velkaro {
 
@@ -12,7 +12,7 @@ class VbError;
 // data loaded, and its buttons choose the procedure to create or change.
 class InitialLoad : public ProgramForm {
   public:
-    explicit InitialLoad(Program& program);
+    explicit InitialLoad(ProgramContext& program);
     void Form_Load() override;
     void Form_Unload() override;
     void ExitCommand_Click();

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 #include "platform/Platform.h"
+#include "program/Program.h"
 #include "scenario/ScenarioMachine.h"
 #include "toolkit/Form.h"
 

@@ -7,10 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Program.h"
+#include "formbase/ProgramForm.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/Registry.h"
+#include "program/Program.h"
 #include "scenario/ScenarioMachine.h"
 #include "toolkit/MessageBox.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "common/Program.h"
 #include "platform/Registry.h"
+#include "program/Program.h"
 #include "scenario/ScenarioMachine.h"
 
 namespace velkaro::test {

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Program.h"
+#include "program/Program.h"
 #include "scenario/ScenarioMachine.h"
 #include "toolkit/MessageBox.h"
 

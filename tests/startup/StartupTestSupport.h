@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "common/Program.h"
 #include "common/VbError.h"
+#include "formbase/ProgramForm.h"
 #include "platform/TempFolder.h"
+#include "program/Program.h"
 
 namespace velkaro::test {
 

@@ -1,4 +1,4 @@
-#include "common/Program.h"
+#include "program/Program.h"
 
 #include <iostream>
 

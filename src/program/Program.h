@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/SharedVariables.h"
+#include "formbase/ProgramContext.h"
 #include "platform/Platform.h"
 #include "toolkit/Application.h"
 #include "toolkit/FileBrowser.h"
@@ -28,17 +29,17 @@ class PlatformFileBrowser : public toolkit::FileBrowser {
 
 // One run of the program: the machine it runs on, the forms and the variables they share.
 // Every test builds its own, so each starts fresh.
-class Program {
+class Program final : public ProgramContext {
   public:
     Program(platform::Platform& platform, toolkit::MessagePresenter& presenter);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    platform::Platform& platform() { return platform_; }
-    toolkit::Application& app() { return app_; }
-    toolkit::UserActions& user() { return user_; }
-    SharedVariables& vars() { return vars_; }
+    platform::Platform& platform() override { return platform_; }
+    toolkit::Application& app() override { return app_; }
+    toolkit::UserActions& user() override { return user_; }
+    SharedVariables& vars() override { return vars_; }
     const SharedVariables& vars() const { return vars_; }
 
     // Loads the start-up form, which reads the settings and shows the main menu.
@@ -46,7 +47,7 @@ class Program {
 
     // Where problems that end the program without a message box are told (standard error
     // unless a test replaces it).
-    void reportProblem(const std::string& text) const;
+    void reportProblem(const std::string& text) const override;
     void setProblemReporter(std::function<void(const std::string&)> reporter) {
         reporter_ = std::move(reporter);
     }
@@ -62,25 +63,5 @@ class Program {
 
 // Adds every form of the program to its application (one place that knows them all).
 void registerProgramForms(Program& program);
-
-// The base of the program's forms: the program's variables and machine at hand.
-class ProgramForm : public toolkit::Form {
-  public:
-    ProgramForm(Program& program, std::string name)
-        : toolkit::Form(program.app(), std::move(name)), program_(program), vars_(program.vars()) {}
-
-  protected:
-    Program& program() const { return program_; }
-    SharedVariables& vars() const { return vars_; }
-    platform::Platform& platform() const { return program_.platform(); }
-    int MsgBox(std::string_view prompt, int style = toolkit::mb::OKOnly,
-               std::string_view title = {}) const {
-        return app().MsgBox(prompt, style, title);
-    }
-
-  private:
-    Program& program_;
-    SharedVariables& vars_;
-};
 
 }  // namespace velkaro

@@ -1,10 +1,10 @@
-#include "common/Program.h"
 #include "construction/AddARC.h"
 #include "construction/CreateWaypointForm.h"
 #include "construction/LatLongForm.h"
 #include "navdata/FindWaypointForm.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/PickFile.h"
+#include "program/Program.h"
 #include "startup/FindFS2000Form.h"
 #include "startup/InitialLoad.h"
 

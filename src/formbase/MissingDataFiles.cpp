@@ -1,14 +1,14 @@
-#include "startup/MissingDataFiles.h"
+#include "formbase/MissingDataFiles.h"
 
 #include <string>
 
-#include "common/Program.h"
+#include "formbase/ProgramContext.h"
 
 namespace velkaro {
 
 namespace {
 
-[[noreturn]] void endWithFirstLine(Program& program, std::string first) {
+[[noreturn]] void endWithFirstLine(ProgramContext& program, std::string first) {
     program.app().MsgBox(
         first +
             "\r\nPlease insure PIC is loaded in it's default location within FS2000."
@@ -19,11 +19,11 @@ namespace {
 
 }  // namespace
 
-void endForMissingDataFiles(Program& program) {
+void endForMissingDataFiles(ProgramContext& program) {
     endWithFirstLine(program, "I could not find the 767 Pilot in Command (PIC) data files.");
 }
 
-void endForMissingDataFilesIn(Program& program, std::string_view folder) {
+void endForMissingDataFilesIn(ProgramContext& program, std::string_view folder) {
     endWithFirstLine(program, "I could not find the 767 Pilot in Command (PIC) data files in " +
                                   std::string(folder) + " .");
 }
