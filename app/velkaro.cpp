@@ -24,7 +24,14 @@ int main(int argc, char** argv) {
         velkaro::Program program(*platform, presenter);
         velkaro::toolkit::qt::QtView view(program.app(), program.user());
         view.setEndWhenNoWindowShown(true);
-        program.start();
+        try {
+            program.start();
+        } catch (const std::exception& failure) {
+            // A fault no handler took while the first form loads ends the program as it
+            // would later on.
+            std::cerr << "velkaro: " << failure.what() << '\n';
+            program.app().endOnUncaughtFailure(failure);
+        }
         view.settle();
         if (!program.app().ended()) {
             QApplication::exec();

@@ -31,9 +31,9 @@ class FixedText {
     static constexpr std::size_t width() { return N; }
     std::string_view view() const { return {chars_.data(), N}; }
     std::string str() const { return std::string(view()); }
-    operator std::string() const {
-        return str();
-    }  // NOLINT: used where the original mixes fields and texts
+    // Implicit, so that a record's field joins and compares with texts directly, as the
+    // procedures use it.
+    operator std::string() const { return str(); }  // NOLINT
 
     // The field without its trailing blanks (leading blanks are kept).
     std::string_view withoutTrailingBlanks() const {

@@ -5,8 +5,9 @@
 
 namespace velkaro {
 
-// Run-time failures are told by the number the original Windows runtime used, so handlers
-// can dispatch on them the way the program's procedures expect.
+// Run-time failures carry a number (53 file not found, 76 path not found, ...), so that a
+// handler can tell which failure it caught and take its own branch for it, and the error box
+// can name a failure no handler took.
 namespace err {
 inline constexpr int InvalidProcedureCall = 5;
 inline constexpr int Overflow = 6;

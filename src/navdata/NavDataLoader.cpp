@@ -21,8 +21,8 @@ std::string_view columns(std::string_view line, std::size_t start, std::size_t l
     return line.substr(start - 1, length);
 }
 
-// The navaid parse works with 16-bit positions, as the data files' original reader did: a
-// result outside -32768..32767 is an overflow.
+// Column positions in a navaid line are 16-bit numbers, so a line whose fields lie past
+// column 32767 cannot be read: a position outside -32768..32767 is an overflow.
 std::int32_t checked16(std::int32_t value) {
     if (value < -32768 || value > 32767) {
         throw VbError(err::Overflow, "a position past column 32767");

@@ -9,7 +9,8 @@
 namespace velkaro {
 
 // The two advapi32 calls the program makes, over the platform's registry. Status codes and
-// the root handle have their Windows values, so the reader below reads like the original.
+// the root handle have their Windows values, so the lookup below tests the very codes the
+// registry calls return on Windows.
 namespace regapi {
 
 inline constexpr std::int32_t HKEY_LOCAL_MACHINE = static_cast<std::int32_t>(0x80000002u);

@@ -285,20 +285,28 @@ bool Application::runEvent(const std::function<void()>& work) {
             work();
         } catch (const ProgramEnded&) {
         } catch (const VbError& error) {
-            // A failure no handler took: the error box, then the program ends.
-            try {
-                MsgBox("Run-time error '" + std::to_string(error.number()) + "':\r\n\r\n" +
-                           error.what(),
-                       mb::OKOnly | mb::Critical);
-                EndOnFailure();
-            } catch (const ProgramEnded&) {
-            }
+            endOnUncaughtFailure(error);
         }
     }
     if (eventDepth_ == 0) {
         collectGarbage();
     }
     return !ended_;
+}
+
+void Application::endOnUncaughtFailure(const std::exception& failure) {
+    // The box heads a failure with its number when it has one, as the program's handlers know
+    // them; any other failure is told by its words alone.
+    const auto* numbered = dynamic_cast<const VbError*>(&failure);
+    const std::string heading =
+        numbered == nullptr ? std::string("Run-time error:")
+                            : "Run-time error '" + std::to_string(numbered->number()) + "':";
+    try {
+        MsgBox(heading + "\r\n\r\n" + failure.what(), mb::OKOnly | mb::Critical);
+        EndOnFailure();
+    } catch (const ProgramEnded&) {
+        // Ended, by this failure or by an end that came before it.
+    }
 }
 
 void Application::collectGarbage() {

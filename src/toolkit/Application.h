@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +102,10 @@ class Application {
     // it quietly; an uncaught failure shows the error box and ends the program. Returns false
     // when the program has ended.
     bool runEvent(const std::function<void()>& work);
+    // The error box for a failure that no handler took, then the end with status 1. runEvent
+    // does this for a failure told by number; the window's event loop does it for any other
+    // failure that reaches it, a fault of the program that must not let it run on.
+    void endOnUncaughtFailure(const std::exception& failure);
 
     void addObserver(ApplicationObserver* observer);
     void removeObserver(ApplicationObserver* observer);

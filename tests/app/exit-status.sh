@@ -3,7 +3,7 @@
 # - a start whose settings file names a folder that does not exist cannot load the navigation
 #   data, says so in one line on standard error and exits 1;
 # - a start on the sample folder, ended with the menu's EXIT (four Tabs from the first button,
-#   then Enter, in a real window on a private X server), exits 0.
+#   then Enter, in a real window on an X server of the test's own), exits 0.
 # The second needs Xvfb and xdotool; without them it is skipped (status 77).
 # Usage: exit-status.sh VELKARO_EXECUTABLE SAMPLE_PREFIX
 set -u
@@ -11,13 +11,30 @@ program=${1:?usage: exit-status.sh VELKARO_EXECUTABLE SAMPLE_PREFIX}
 sample=${2:?usage: exit-status.sh VELKARO_EXECUTABLE SAMPLE_PREFIX}
 work=$(mktemp -d)
 xserver=
+app=
+# Ends whatever the test started, the program included, however the test ends.
 cleanup() {
-    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
+    for pid in $app $xserver; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
 # Leaks of the window system's libraries at exit are not this test's business.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# Runs the command until it succeeds, up to the given number of tenths of a second; fails after.
+poll() {
+    local tenths=$1
+    shift
+    for _ in $(seq 1 "$tenths"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+alive() { kill -0 "$1" 2>/dev/null; }
+ended() { ! alive "$1"; }
 
 fresh_prefix() {
     rm -rf "$work/prefix"
@@ -42,41 +59,64 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "EXIT: skipped, Xvfb and xdotool are not installed"
     exit 77
 fi
-for number in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || break
-done
-Xvfb ":$number" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number once it takes connections, so
+# the keys can only reach a server of this test's own.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.txt" &
 xserver=$!
-export DISPLAY=":$number"
-for _ in $(seq 1 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
+server_settled() { [ -s "$work/display" ] || ended "$xserver"; }
+poll 100 server_settled
+if [ ! -s "$work/display" ] || ! alive "$xserver"; then
+    echo "EXIT: the X server did not start"
+    cat "$work/xvfb.txt"
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+if ! poll 50 xdotool getmouselocation >/dev/null 2>&1; then
+    echo "EXIT: the X server on $DISPLAY does not answer"
+    exit 1
+fi
 
 fresh_prefix
-unset QT_QPA_PLATFORM
-WINEPREFIX="$work/prefix" timeout 120 "$work/prefix/drive_c/Velkaro/velkaro" >/dev/null 2>"$work/app.txt" &
+# Qt on X, whatever the desktop the test runs in offers.
+unset WAYLAND_DISPLAY
+WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$work/prefix/drive_c/Velkaro/velkaro" \
+    >/dev/null 2>"$work/app.txt" &
 app=$!
+menu_window() {
+    window=$(xdotool search --all --onlyvisible --pid "$app" --name "^Velkaro$" 2>/dev/null |
+        head -n 1)
+    [ -n "$window" ] || ended "$app"
+}
 window=
-for _ in $(seq 1 300); do
-    # The private server shows no other window; the pid would be timeout's.
-    window=$(xdotool search --onlyvisible --name "^Velkaro$" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
+poll 300 menu_window
 if [ -z "$window" ]; then
     echo "EXIT: the menu never showed"
     cat "$work/app.txt"
-    kill "$app" 2>/dev/null
     exit 1
 fi
-xdotool windowfocus --sync "$window"
-sleep 0.5
+# The keys go to the window that has the input focus: the menu's, before the first is typed.
+xdotool windowfocus "$window" 2>/dev/null
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+if ! poll 50 has_focus; then
+    echo "EXIT: the menu never got the keyboard focus"
+    exit 1
+fi
+if ! alive "$xserver"; then
+    echo "EXIT: the X server ended before the keys"
+    exit 1
+fi
 xdotool key Tab Tab Tab Tab Return
+if ! poll 300 ended "$app"; then
+    echo "EXIT: the program still runs 30 seconds after EXIT"
+    cat "$work/app.txt"
+    exit 1
+fi
 wait "$app"
 status=$?
+app=
 if [ "$status" -ne 0 ]; then
     echo "EXIT: expected status 0, got $status"
+    cat "$work/app.txt"
     exit 1
 fi
 echo "EXIT: status 0"

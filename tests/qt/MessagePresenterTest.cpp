@@ -1,12 +1,18 @@
-#include <QAbstractButton>
+#include <algorithm>
+
 #include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -60,13 +66,55 @@ TEST(QtMessagePresenter, TheBoxShowsLinesIconButtonsAndTitle) {
     EXPECT_EQ(told.iconLabel(), nullptr);
     ASSERT_NE(told.button(mb::OK), nullptr);
     EXPECT_EQ(told.button(mb::Yes), nullptr);
-    // Plain text buttons, whatever the desktop gives its dialog buttons.
-    for (const int answer : {mb::Yes, mb::No}) {
-        EXPECT_TRUE(asked.button(answer)->icon().isNull());
+    // Plain text buttons, whatever the desktop gives its dialog buttons: each is drawn as a
+    // plain button of its caption alone would be.
+    const struct {
+        const MessageDialog& dialog;
+        int answer;
+        const char* caption;
+    } buttons[] = {{told, mb::OK, "OK"}, {asked, mb::Yes, "Yes"}, {asked, mb::No, "No"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        QPushButton* shown = b.dialog.button(b.answer);
+        EXPECT_EQ(shown->text(), b.caption);
+        QDialog holder;
+        holder.setPalette(b.dialog.palette());
+        holder.setFont(b.dialog.font());
+        QPushButton plain(QString::fromLatin1(b.caption), &holder);
+        plain.setFixedSize(shown->size());
+        plain.setAutoDefault(true);
+        plain.setDefault(shown->isDefault());
+        EXPECT_TRUE(shown->grab().toImage() == plain.grab().toImage())
+            << "drawn otherwise than a plain button of its caption";
     }
-    EXPECT_EQ(told.button(mb::OK)->text(), "OK");
-    EXPECT_EQ(asked.button(mb::Yes)->text(), "Yes");
-    EXPECT_EQ(asked.button(mb::No)->text(), "No");
+}
+
+// The width of the title's letters as drawn in the window system's title face, bold as title
+// bars draw it.
+int drawnTitleWidth(const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    QImage picture(metrics.horizontalAdvance(title) + 2 * margin, 3 * metrics.height(),
+                   QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(margin, margin + metrics.ascent(), title);
+    painter.end();
+    int left = picture.width();
+    int right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < left ? 0 : right - left + 1;
 }
 
 TEST(QtMessagePresenter, TheBoxIsWideEnoughForItsTitleAndLongestLineUnbroken) {
@@ -91,11 +139,11 @@ TEST(QtMessagePresenter, TheBoxIsWideEnoughForItsTitleAndLongestLineUnbroken) {
         box.lines = c.lines;
         box.icon = MessageIcon::Critical;
         MessageDialog dialog(box, nullptr);
-        // A title bar's bold face a little larger than the forms', beside its buttons.
-        QFont titleBar = viewFont({});
-        titleBar.setPointSizeF(10);
-        titleBar.setBold(true);
-        EXPECT_GE(dialog.width(), QFontMetrics(titleBar).horizontalAdvance(c.title) + 100);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // The window the window system was given holds the drawn title beside the title bar's
+        // icon and its three buttons, which take some 20 pixels each.
+        EXPECT_GE(dialog.windowHandle()->width(), drawnTitleWidth(dialog.windowTitle()) + 4 * 20);
         const QFontMetrics metrics(dialog.textLabel()->font());
         int longest = 0;
         for (const std::string& line : c.lines) {
@@ -135,27 +183,44 @@ TEST(QtMessagePresenter, ALineWiderThanTheScreenIsBrokenWithNothingLostOrCut) {
     EXPECT_EQ(kept.remove('\n').remove(' '), given.remove(' '));
 }
 
-TEST(QtMessagePresenter, PresentReturnsTheAnswerOfTheButtonPressed) {
+TEST(QtMessagePresenter, PresentReturnsTheAnswerOfTheButtonPressedOrOfTheBoxClosed) {
     qtApplication();
-    struct Case {
-        bool noIsDefault;
+    MessageBoxRecord note;
+    note.lines = {"Saved."};
+    note.title = "Done";
+    constexpr int CloseBox = 0;  // the window system's close, as the title bar's close box sends it
+    const struct {
+        const char* what;
+        MessageBoxRecord box;
         int key;
         int expected;
+    } cases[] = {
+        // Enter presses the default button, which has the focus.
+        {"Enter on a question with No the default", question(true), Qt::Key_Return, mb::No},
+        {"Enter on a question with Yes the default", question(false), Qt::Key_Return, mb::Yes},
+        {"Enter on a note", note, Qt::Key_Return, mb::OK},
+        // Closed without an answer: a question counts it as No, the cautious one; a note as OK.
+        {"Escape on a question", question(false), Qt::Key_Escape, mb::No},
+        {"the close box on a question", question(false), CloseBox, mb::No},
+        {"Escape on a note", note, Qt::Key_Escape, mb::OK},
+        {"the close box on a note", note, CloseBox, mb::OK},
     };
-    const Case cases[] = {
-        {true, Qt::Key_Return, mb::No},  // Enter presses the default, which has the focus
-        {false, Qt::Key_Return, mb::Yes},
-        {false, Qt::Key_Escape, mb::No},  // a question closed without an answer
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         QTimer::singleShot(0, [key = c.key] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
-                QTest::keyClick(target, static_cast<Qt::Key>(key));
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr) {
+                return;
             }
+            if (key == CloseBox) {
+                box->windowHandle()->close();
+                return;
+            }
+            QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
+            QTest::keyClick(target, static_cast<Qt::Key>(key));
         });
         QtMessagePresenter presenter;
-        EXPECT_EQ(presenter.present(question(c.noIsDefault)), c.expected);
+        EXPECT_EQ(presenter.present(c.box), c.expected);
     }
 }
 

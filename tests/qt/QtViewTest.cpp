@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,34 @@ TEST(QtView, EndingTheProgramClosesEveryWindow) {
     EXPECT_TRUE(f.app.ended());
     EXPECT_TRUE(sample.isNull() || !sample->isVisible());
     EXPECT_TRUE(other.isNull() || !other->isVisible());
+}
+
+TEST(QtView, AFailureNoHandlerTookShowsTheErrorBoxAndEndsTheEventLoopWithStatusOne) {
+    ViewFixture f;
+    f.control("SaveCommand").Click = [] { throw std::logic_error("the list has no line 3"); };
+    QPointer<FormWindow> sample = f.view->window("Sample");
+    auto* save = f.widgetAs<QPushButton>("SaveCommand");
+    // The person's click in the running event loop, and a way out should the loop run on.
+    QTimer::singleShot(0, save, [save] { QTest::mouseClick(save, Qt::LeftButton); });
+    QTimer runsOn;
+    bool ranOn = false;
+    runsOn.setSingleShot(true);
+    QObject::connect(&runsOn, &QTimer::timeout, [&ranOn] {
+        ranOn = true;
+        QCoreApplication::quit();
+    });
+    runsOn.start(10000);
+    QApplication::exec();
+
+    EXPECT_FALSE(ranOn);
+    ASSERT_EQ(f.presenter.asked.size(), 1u);
+    EXPECT_EQ(f.presenter.asked[0].lines,
+              (std::vector<std::string>{"Run-time error:", "", "the list has no line 3"}));
+    EXPECT_EQ(f.presenter.asked[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(f.presenter.asked[0].buttons, MessageButtons::OK);
+    EXPECT_TRUE(f.app.ended());
+    EXPECT_EQ(f.app.exitStatus(), 1);
+    EXPECT_TRUE(sample.isNull() || !sample->isVisible());
 }
 
 TEST(QtView, HidingAndShowingFollowTheModel) {

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -178,10 +179,13 @@ TEST(WindowLook, AnEmptyTitleShowsNoTextRatherThanTheProgramsName) {
     f.app.registerForm("Untitled",
                        [](Application& a) { return std::make_unique<UntitledForm>(a); });
     f.app.show("Untitled");
-    const QString title = f.view->window("Untitled")->windowTitle();
-    EXPECT_FALSE(title.isEmpty());  // Qt would put the program's name in an empty one
-    EXPECT_TRUE(title.trimmed().isEmpty());
-    EXPECT_EQ(f.view->window("Sample")->windowTitle(), "Sample");
+    // What the window system is given for the title bar: the X platform puts the program's
+    // name in a title that is empty, so the title is blank instead.
+    const QWindow* untitled = f.view->window("Untitled")->windowHandle();
+    ASSERT_NE(untitled, nullptr);
+    EXPECT_FALSE(untitled->title().isEmpty());
+    EXPECT_TRUE(untitled->title().trimmed().isEmpty());
+    EXPECT_EQ(f.view->window("Sample")->windowHandle()->title(), "Sample");
 }
 
 }  // namespace

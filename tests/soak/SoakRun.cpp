@@ -691,8 +691,8 @@ void SoakRun::checkProcedureFolders() {
                 fail(relative + " is not a file");
             }
             const std::string bytes = readHostFile(entry.path());
-            const auto original = data.files.find(relative);
-            if (original != data.files.end() && original->second == bytes) {
+            const auto sample = data.files.find(relative);
+            if (sample != data.files.end() && sample->second == bytes) {
                 continue;
             }
             const auto checked = checkedFiles_.find(relative);

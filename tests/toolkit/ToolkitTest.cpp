@@ -242,8 +242,34 @@ TEST_F(ToolkitTest, AnUncaughtFailureShowsTheErrorBoxAndEndsTheProgram) {
     c("Go").Click = [] { throw VbError(err::FileNotFound, "C:\\X.txt"); };
     user.click(c("Go"));
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].lines.front(), "Run-time error '53':");
+    EXPECT_EQ(presenter.boxes[0].lines,
+              (std::vector<std::string>{"Run-time error '53':", "", "File not found: C:\\X.txt"}));
+    EXPECT_EQ(presenter.boxes[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(presenter.boxes[0].buttons, MessageButtons::OK);
     EXPECT_TRUE(app.ended());
+    EXPECT_EQ(app.exitStatus(), 1);
+}
+
+TEST_F(ToolkitTest, AFailureWithoutANumberThatReachesTheEventLoopEndsTheProgramAsWell) {
+    // The window's event loop takes what runEvent lets through: a fault of the program itself.
+    app.show("Sample");
+    c("Go").Click = [this] { app.form("Sample")["Gone"]; };
+    try {
+        user.click(c("Go"));
+        FAIL() << "the failure did not come through";
+    } catch (const std::exception& failure) {
+        app.endOnUncaughtFailure(failure);
+    }
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].lines,
+              (std::vector<std::string>{"Run-time error:", "", "Sample has no control Gone"}));
+    EXPECT_EQ(presenter.boxes[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(app.exitStatus(), 1);
+    // After the program's end no box shows and the status stays.
+    app.endOnUncaughtFailure(std::runtime_error("late"));
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(app.exitStatus(), 1);
 }
 
 TEST(ApplicationExitStatusTest, TheUsersEndGivesZeroAFailureOneAndTheFirstEndDecides) {

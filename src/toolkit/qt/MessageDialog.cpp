@@ -32,9 +32,7 @@ constexpr int FrameAllowance = 16;
 }  // namespace
 
 MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
-    : QDialog(parent),
-      answer_(box.buttons == MessageButtons::YesNo ? mb::No : mb::OK),
-      cancelAnswer_(answer_) {
+    : QDialog(parent), answer_(box.buttons == MessageButtons::YesNo ? mb::No : mb::OK) {
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -134,11 +132,6 @@ void MessageDialog::fitToContents(const QString& title, const QWidget* parent) {
                      sizeHint().height());
     }
     setFixedSize(size);
-}
-
-void MessageDialog::reject() {
-    answer_ = cancelAnswer_;
-    QDialog::reject();
 }
 
 }  // namespace velkaro::toolkit::qt

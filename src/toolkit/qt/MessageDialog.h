@@ -31,9 +31,6 @@ class MessageDialog : public QDialog {
     // the forms' own, and room for the window's icon and its buttons.
     static int titleRoom(const QString& title);
 
-  protected:
-    void reject() override;
-
   private:
     void addButton(const char* caption, int answer, bool isDefault);
     void fitToContents(const QString& title, const QWidget* parent);
@@ -41,8 +38,8 @@ class MessageDialog : public QDialog {
     QLabel* icon_ = nullptr;
     QLabel* text_ = nullptr;
     std::vector<std::pair<QPushButton*, int>> buttons_;
+    // Until a button is pressed, the answer of a box closed without one (Escape, the close box).
     int answer_;
-    int cancelAnswer_;
 };
 
 }  // namespace velkaro::toolkit::qt

@@ -22,6 +22,18 @@ class Raised {
     int& counter_;
 };
 
+// Names the window of the action being run for as long as it runs, however the action ends.
+class ActingWindow {
+  public:
+    ActingWindow(QPointer<FormWindow>& slot, FormWindow* window) : slot_(slot) { slot_ = window; }
+    ~ActingWindow() { slot_ = nullptr; }
+    ActingWindow(const ActingWindow&) = delete;
+    ActingWindow& operator=(const ActingWindow&) = delete;
+
+  private:
+    QPointer<FormWindow>& slot_;
+};
+
 // Raises and activates a window; the offscreen platform has no stacking to change.
 void bringForward(QWidget* window) {
     if (QGuiApplication::platformName() != "offscreen") {
@@ -217,19 +229,20 @@ void QtView::act(Form* from, Control* target, Action&& action) {
     }
     ControlView* view = target == nullptr ? nullptr : viewOf(*target);
     const QPointer<QWidget> targetWidget = view == nullptr ? nullptr : view->widget();
-    if (const auto it = windows_.find(from); it != windows_.end()) {
-        actingWindow_ = it->second;
-    }
+    const auto fromWindow = windows_.find(from);
     {
         Raised acting(acting_);
+        ActingWindow naming(actingWindow_,
+                            fromWindow == windows_.end() ? nullptr : fromWindow->second);
         try {
             action();
         } catch (const ActionRefused&) {
             // A control that became unusable before Qt delivered the input: nothing happens.
         } catch (const std::exception& failure) {
+            // A failure no handler took: the program must not run on after it.
             std::cerr << "velkaro: " << failure.what() << '\n';
+            app_.endOnUncaughtFailure(failure);
         }
-        actingWindow_ = nullptr;
     }
     if (app_.ended()) {
         return;
