@@ -1,8 +1,11 @@
 #include "toolkit/qt/FormWindow.h"
 
-#include <QAbstractButton>
+#include <optional>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
@@ -129,24 +132,82 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     input_.closeRequested(*form_);
 }
 
+namespace {
+
+std::optional<Key> modelKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_End:
+            return Key::End;
+        case Qt::Key_PageUp:
+            return Key::PageUp;
+        case Qt::Key_PageDown:
+            return Key::PageDown;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::Enter;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A plain letter or digit, without Ctrl or Alt; 0 for any other key.
+char plainCharacter(const QKeyEvent& press) {
+    if (press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return 0;
+    }
+    const QString text = press.text();
+    if (text.size() != 1 || text[0].unicode() >= 128 || !text[0].isLetterOrNumber()) {
+        return 0;
+    }
+    return static_cast<char>(text[0].unicode());
+}
+
+}  // namespace
+
+// Every key goes to the model, which decides what it does on the focused control; Qt's own
+// handling (its focus chain, its option groups, its list selection) never runs. A text box
+// keeps the keys that edit its text or move its caret, and its edits reach the model.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab) {
-            if (form_ != nullptr) {
-                input_.tabbed();
-            }
-            return true;
+    if (event->type() != QEvent::KeyPress || form_ == nullptr) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    const int key = press.key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const bool backwards =
+            key == Qt::Key_Backtab || press.modifiers().testFlag(Qt::ShiftModifier);
+        input_.tabbed(*form_, backwards);
+        return true;
+    }
+    // A key a text box passes over comes back here through its parents: not the control's own.
+    if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
+        return qobject_cast<QLineEdit*>(watched) == nullptr;
+    }
+    if (const auto modelled = modelKey(key)) {
+        // Holding Space or Enter presses a button once; held arrows go on moving.
+        const bool presses = *modelled == Key::Space || *modelled == Key::Enter;
+        if (!(presses && press.isAutoRepeat())) {
+            input_.keyPressed(*form_, *modelled);
         }
-        if (key == Qt::Key_Backtab) {
-            return true;  // the toolkit's tab order runs forward only
-        }
-        // Arrow keys would move Qt's focus between option buttons behind the model's back.
-        const bool arrow =
-            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-        if (arrow && (qobject_cast<QAbstractButton*>(watched) != nullptr)) {
-            return true;
-        }
+        return true;
+    }
+    if (const char character = plainCharacter(press); character != 0) {
+        input_.characterPressed(*form_, character);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
