@@ -167,18 +167,16 @@ void UserActions::key(Key key) {
                 type(focus, " ");
             }
             return;
+        case ControlKind::ListBox:
+        case ControlKind::FileList:
         case ControlKind::FolderList:
-            if (key == Key::Enter) {
+        case ControlKind::DriveList:
+            if (key == Key::Enter && focus.kind() == ControlKind::FolderList) {
                 if (focus.ListIndex() >= 0) {
                     open(focus, focus.ListIndex(), false);
                 }
                 return;
             }
-            moveInList(focus, lineForKey(focus, key));
-            return;
-        case ControlKind::ListBox:
-        case ControlKind::FileList:
-        case ControlKind::DriveList:
             moveInList(focus, lineForKey(focus, key));
             return;
         default:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/NoFiles.h"
 #include "toolkit/Application.h"
 #include "toolkit/Keyboard.h"
 #include "toolkit/UserActions.h"
@@ -11,13 +12,7 @@
 namespace velkaro::toolkit {
 namespace {
 
-class NoFiles : public FileBrowser {
-  public:
-    std::vector<std::string> drives() const override { return {"C:"}; }
-    std::vector<std::string> subfolders(std::string_view) const override { return {}; }
-    std::vector<std::string> files(std::string_view, std::string_view) const override { return {}; }
-    bool folderExists(std::string_view) const override { return true; }
-};
+using testsupport::NoFiles;
 
 class OkPresenter : public MessagePresenter {
   public:

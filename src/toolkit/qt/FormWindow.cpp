@@ -1,6 +1,7 @@
 #include "toolkit/qt/FormWindow.h"
 
 #include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -135,33 +136,20 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 namespace {
 
 std::optional<Key> modelKey(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Up:
-            return Key::Up;
-        case Qt::Key_Down:
-            return Key::Down;
-        case Qt::Key_Left:
-            return Key::Left;
-        case Qt::Key_Right:
-            return Key::Right;
-        case Qt::Key_Home:
-            return Key::Home;
-        case Qt::Key_End:
-            return Key::End;
-        case Qt::Key_PageUp:
-            return Key::PageUp;
-        case Qt::Key_PageDown:
-            return Key::PageDown;
-        case Qt::Key_Space:
-            return Key::Space;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return Key::Enter;
-        case Qt::Key_Escape:
-            return Key::Escape;
-        default:
-            return std::nullopt;
+    static constexpr std::pair<int, Key> keys[] = {
+        {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+        {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+        {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End},
+        {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Space, Key::Space},   {Qt::Key_Return, Key::Enter},
+        {Qt::Key_Enter, Key::Enter},   {Qt::Key_Escape, Key::Escape},
+    };
+    for (const auto& [qt, key] : keys) {
+        if (qt == qtKey) {
+            return key;
+        }
     }
+    return std::nullopt;
 }
 
 // A plain letter or digit, without Ctrl or Alt; 0 for any other key.
