@@ -32,16 +32,22 @@ TEST(KeyPassing, ArrowsOnAnOptionAndShiftTabGoThroughTheModel) {
 TEST(KeyPassing, ListKeysSelectThroughTheModel) {
     ViewFixture f;
     Control& list = f.control("PickList");
-    for (const char* line : {"KSEA", "KPDX", "EGLL", "KBFI"}) {
+    for (const char* line : {"KSEA", "KPDX", "EGLL", "KBFI", "*NOTE"}) {
         list.AddItem(line);
     }
     list.SetFocus();
     auto* lines = f.widgetAs<QListWidget>("PickList");
     QTest::keyClick(lines, Qt::Key_End);
+    EXPECT_EQ(list.ListIndex(), 4);
+    QTest::keyClick(lines, Qt::Key_Up);
     EXPECT_EQ(list.ListIndex(), 3);
     QTest::keyClick(lines, Qt::Key_E);
     EXPECT_EQ(list.ListIndex(), 2);
     QTest::keyClick(lines, Qt::Key_Home);
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(lines->currentRow(), 0);
+    // A key the model does not take never lets Qt's own search move the selection.
+    QTest::keyClick(lines, Qt::Key_Asterisk);
     EXPECT_EQ(list.ListIndex(), 0);
     EXPECT_EQ(lines->currentRow(), 0);
 }

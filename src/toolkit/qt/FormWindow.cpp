@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -185,7 +186,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
         return qobject_cast<QLineEdit*>(watched) == nullptr;
     }
-    if (const auto modelled = modelKey(key)) {
+    const bool modified =
+        press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto modelled = modified ? std::nullopt : modelKey(key);
+    const char character = plainCharacter(press);
+    if (modelled) {
         // Holding Space or Enter presses a button once; held arrows go on moving.
         const bool presses = *modelled == Key::Space || *modelled == Key::Enter;
         if (!(presses && press.isAutoRepeat())) {
@@ -193,11 +198,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (const char character = plainCharacter(press); character != 0) {
+    if (character != 0) {
         input_.characterPressed(*form_, character);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    // The drive list opens its drop-down (Alt+Down, F4), whose choice reaches the model as a
+    // click does. Any other key is dropped: Qt would move a list's selection behind the model.
+    return qobject_cast<QComboBox*>(watched) == nullptr;
 }
 
 }  // namespace velkaro::toolkit::qt
