@@ -67,7 +67,10 @@ class Application {
     std::vector<Form*> loadedForms() const;
 
     // Modeless: loads the form if needed, shows it or brings it forward, and returns at once.
+    // A form brought forward takes the focus back to where it last was on it.
     void show(std::string_view name);
+    // Hiding or unloading the form that holds the focus gives it back, without running any
+    // handler, to where it last was on the form that is active then.
     void hide(std::string_view name);
     // Runs the unload handler and discards the form; an unloaded form does nothing.
     void unload(std::string_view name);
