@@ -1,5 +1,6 @@
 #include "scenario/ScenarioRunner.h"
 
+#include <cctype>
 #include <deque>
 #include <fstream>
 #include <ostream>
@@ -270,6 +271,12 @@ class Interpreter {
         } else if (command == "tab") {
             shape(w, 1, 0, "", "tab");
             program().user().tab();
+        } else if (command == "shift-tab") {
+            shape(w, 1, 0, "", "shift-tab");
+            program().user().backTab();
+        } else if (command == "key") {
+            shape(w, 2, 0, "", "key KEY");
+            pressKey(w[1]);
         } else if (command == "select") {
             shape(w, 3, 0, "", "select FORM.CONTROL INDEX");
             program().user().select(controlOf(w[1]), static_cast<int>(integer(w[2])));
@@ -288,6 +295,20 @@ class Interpreter {
             expect(w, lines, next);
         } else {
             throw ScenarioStopped("a known command, got " + command);
+        }
+    }
+
+    // A named key, or one letter or digit.
+    void pressKey(const std::string& name) {
+        if (const auto key = toolkit::keyNamed(name)) {
+            program().user().key(*key);
+        } else if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])) != 0) {
+            program().user().character(name[0]);
+        } else {
+            throw ScenarioStopped(
+                "a key Up, Down, Left, Right, Home, End, PageUp, PageDown, "
+                "Space, Enter, Escape or one letter or digit, got " +
+                name);
         }
     }
 

@@ -136,13 +136,23 @@ void Application::show(std::string_view name) {
     }
     shownForm.hideRequestedDuringLoad_ = false;
     if (shownForm.shown_) {
+        // Brought forward: the form becomes the active one and takes the focus back.
+        bringToFront(shownForm);
         for (auto* observer : observers_) {
             observer->formShown(shownForm);
         }
-        shownForm.Form_Activate();
+        if (focus_ == nullptr || &focus_->form() != &shownForm) {
+            if (Control* target = focusTargetIn(shownForm)) {
+                setFocus(*target);
+            }
+        }
+        if (loadedForm(name) == &shownForm) {
+            shownForm.Form_Activate();
+        }
         return;
     }
     shownForm.shown_ = true;
+    bringToFront(shownForm);
     for (auto* observer : observers_) {
         observer->formShown(shownForm);
     }
@@ -172,19 +182,69 @@ void Application::hide(std::string_view name) {
         return;
     }
     form->shown_ = false;
-    dropFocusIn(*form);
+    const bool hadFocus = focus_ != nullptr && &focus_->form() == form;
+    leaveForm(*form);
     for (auto* observer : observers_) {
         observer->formHidden(*form);
     }
+    if (hadFocus) {
+        restoreFocus();
+    }
 }
 
-void Application::dropFocusIn(Form& form) {
+// The form goes off the screen: it is no longer active, and the focus it held is dropped.
+void Application::leaveForm(Form& form) {
+    activeOrder_.erase(std::remove(activeOrder_.begin(), activeOrder_.end(), &form),
+                       activeOrder_.end());
     if (focus_ != nullptr && &focus_->form() == &form) {
         focus_ = nullptr;
         for (auto* observer : observers_) {
             observer->focusChanged(nullptr);
         }
     }
+}
+
+// The form holding the focus went away: the focus returns to where it was on the form that is
+// now active, as a window that comes to the front takes back its own focus. Nothing is left, so
+// no leave handler runs.
+void Application::restoreFocus() {
+    Form* active = activeForm();
+    Control* target = active == nullptr ? nullptr : focusTargetIn(*active);
+    if (target == nullptr || focus_ != nullptr) {
+        return;
+    }
+    focus_ = target;
+    active->lastFocused_ = target;
+    for (auto* observer : observers_) {
+        observer->focusChanged(focus_);
+    }
+}
+
+Form* Application::activeForm() const {
+    for (auto it = activeOrder_.rbegin(); it != activeOrder_.rend(); ++it) {
+        if ((*it)->shown_) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+Control* Application::focusTargetIn(const Form& form) const {
+    if (form.lastFocused_ != nullptr && form.lastFocused_->canTakeFocus()) {
+        return form.lastFocused_;
+    }
+    for (Control* control : form.tabOrder()) {
+        if (control->canTakeFocus() && control->isGroupEntry()) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+void Application::bringToFront(Form& form) {
+    activeOrder_.erase(std::remove(activeOrder_.begin(), activeOrder_.end(), &form),
+                       activeOrder_.end());
+    activeOrder_.push_back(&form);
 }
 
 void Application::unload(std::string_view name) {
@@ -198,13 +258,17 @@ void Application::unload(std::string_view name) {
         return;  // the unload handler has already discarded it
     }
     form.shown_ = false;
-    dropFocusIn(form);
+    const bool hadFocus = focus_ != nullptr && &focus_->form() == &form;
+    leaveForm(form);
     for (auto* observer : observers_) {
         observer->formUnloading(form);
     }
     // The form's own code may still be running (a form that unloads itself), so the instance
     // is kept until the event that unloaded it is over.
     discarded_.push_back(std::move(reg->instance));
+    if (hadFocus) {
+        restoreFocus();
+    }
     if (eventDepth_ == 0) {
         collectGarbage();
     }
@@ -225,6 +289,8 @@ void Application::setFocus(Control& target) {
     }
     Control* leaving = focus_;
     focus_ = &target;
+    target.form().lastFocused_ = &target;
+    bringToFront(target.form());
     for (auto* observer : observers_) {
         observer->focusChanged(focus_);
     }
@@ -262,6 +328,7 @@ void Application::end(int status) {
         ended_ = true;
         exitStatus_ = status;
         focus_ = nullptr;
+        activeOrder_.clear();
         for (auto* observer : observers_) {
             observer->programEnded();
         }

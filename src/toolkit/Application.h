@@ -68,7 +68,10 @@ class Application {
     std::vector<Form*> loadedForms() const;
 
     // Modeless: loads the form if needed, shows it or brings it forward, and returns at once.
+    // A form brought forward takes the focus back to where it last was on it.
     void show(std::string_view name);
+    // Hiding or unloading the form that holds the focus gives it back, without running any
+    // handler, to where it last was on the form that is active then.
     void hide(std::string_view name);
     // Runs the unload handler and discards the form; an unloaded form does nothing.
     void unload(std::string_view name);
@@ -81,6 +84,12 @@ class Application {
     // inside a leave handler does not run a further leave handler, so two boxes that refuse
     // each other's values cannot hand the focus back and forth without end.
     void setFocus(Control& target);
+    // The shown form that was shown, brought forward or given the focus last, or null.
+    Form* activeForm() const;
+    // Where the focus goes when the form becomes active: the control that last had the focus
+    // on it, or when that one cannot take it now the first of its tab order that can; null for
+    // none.
+    Control* focusTargetIn(const Form& form) const;
 
     // A modal message box: the prompt's lines are joined by CR LF; an empty title shows the
     // application's. Returns 1, 6 or 7.
@@ -122,7 +131,9 @@ class Application {
     };
     Registration* registration(std::string_view name);
     const Registration* registration(std::string_view name) const;
-    void dropFocusIn(Form& form);
+    void leaveForm(Form& form);
+    void restoreFocus();
+    void bringToFront(Form& form);
     void focusFirstControl(Form& form);
     void collectGarbage();
     [[noreturn]] void end(int status);
@@ -134,6 +145,7 @@ class Application {
     std::vector<std::unique_ptr<Form>> discarded_;  // unloaded while their code may still run
     std::vector<ApplicationObserver*> observers_;
     std::vector<MessageBoxRecord> history_;
+    std::vector<Form*> activeOrder_;  // the shown forms, the most recently active last
     Control* focus_ = nullptr;
     int leaveDepth_ = 0;
     int eventDepth_ = 0;

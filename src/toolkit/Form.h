@@ -57,6 +57,8 @@ class Form {
     void Hide();
     void Unload();
     bool shown() const { return shown_; }
+    // The control of this form that had the application's focus last, or null.
+    Control* lastFocused() const { return lastFocused_; }
 
   protected:
     Control& add(ControlKind kind, std::string name, std::string_view caption = {});
@@ -92,6 +94,7 @@ class Form {
     int height_ = 3600;
     bool shown_ = false;
     bool hideRequestedDuringLoad_ = false;
+    Control* lastFocused_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, std::function<std::string()>, std::less<>> variables_;
 };

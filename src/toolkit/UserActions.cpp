@@ -100,33 +100,131 @@ void UserActions::focus(Control& control) {
 }
 
 void UserActions::tab() {
+    walkTabOrder(1);
+}
+
+void UserActions::backTab() {
+    walkTabOrder(-1);
+}
+
+void UserActions::walkTabOrder(int direction) {
+    if (app_.ended()) {
+        throw ActionRefused("the program has ended");
+    }
     Control* current = app_.focus();
-    if (current == nullptr) {
-        throw ActionRefused("no control has the focus");
+    const Form* form = current != nullptr ? &current->form() : app_.activeForm();
+    if (form == nullptr) {
+        throw ActionRefused("no form is shown");
     }
     app_.runEvent([&] {
-        const auto order = current->form().tabOrder();
-        const auto here = std::find(order.begin(), order.end(), current);
-        const std::size_t start =
-            here == order.end() ? 0 : static_cast<std::size_t>(here - order.begin());
-        for (std::size_t step = 1; step <= order.size(); ++step) {
-            Control* next = order[(start + step) % order.size()];
-            if (!next->canTakeFocus()) {
-                continue;
-            }
-            if (next->kind() == ControlKind::OptionButton) {
-                if (current->kind() == ControlKind::OptionButton &&
-                    current->container() == next->container()) {
-                    continue;  // Tab leaves an option group as a whole
-                }
-                if (!next->isGroupEntry()) {
-                    continue;
-                }
-            }
+        if (Control* next = tabNeighbour(*form, current, direction)) {
             app_.setFocus(*next);
-            return;
         }
     });
+}
+
+Control& UserActions::focusedControl() const {
+    if (app_.ended()) {
+        throw ActionRefused("the program has ended");
+    }
+    Control* focus = app_.focus();
+    if (focus == nullptr) {
+        throw ActionRefused("no control has the focus");
+    }
+    requireUsable(*focus);
+    return *focus;
+}
+
+void UserActions::key(Key key) {
+    Control& focus = focusedControl();
+    switch (focus.kind()) {
+        case ControlKind::CommandButton:
+            if (key == Key::Space || key == Key::Enter) {
+                click(focus);
+            }
+            return;
+        case ControlKind::CheckBox:
+            if (key == Key::Space) {
+                click(focus);
+            }
+            return;
+        case ControlKind::OptionButton: {
+            if (key == Key::Space) {
+                click(focus);
+                return;
+            }
+            const bool forward = key == Key::Down || key == Key::Right;
+            const bool backward = key == Key::Up || key == Key::Left;
+            if (forward || backward) {
+                if (Control* next = neighbourOption(focus, forward ? 1 : -1)) {
+                    click(*next);
+                }
+            }
+            return;
+        }
+        case ControlKind::TextBox:
+            if (key == Key::Space) {
+                type(focus, " ");
+            }
+            return;
+        case ControlKind::ListBox:
+        case ControlKind::FileList:
+        case ControlKind::FolderList:
+        case ControlKind::DriveList:
+            if (key == Key::Enter && focus.kind() == ControlKind::FolderList) {
+                if (focus.ListIndex() >= 0) {
+                    open(focus, focus.ListIndex(), false);
+                }
+                return;
+            }
+            moveInList(focus, lineForKey(focus, key));
+            return;
+        default:
+            return;
+    }
+}
+
+void UserActions::character(char character) {
+    Control& focus = focusedControl();
+    switch (focus.kind()) {
+        case ControlKind::TextBox:
+            type(focus, std::string(1, character));
+            return;
+        case ControlKind::ListBox:
+        case ControlKind::FileList:
+        case ControlKind::FolderList:
+        case ControlKind::DriveList:
+            moveInList(focus, lineStartingWith(focus, character));
+            return;
+        default:
+            return;
+    }
+}
+
+// A key that moves a list's selection selects the line as a click on it does; a key that
+// leaves the selection where it is runs nothing.
+void UserActions::moveInList(Control& list, int line) {
+    if (line < 0 || line == list.ListIndex()) {
+        return;
+    }
+    if (list.kind() == ControlKind::DriveList) {
+        chooseDrive(list, list.List(line));
+    } else {
+        select(list, line);
+    }
+}
+
+void UserActions::activate(Form& form) {
+    if (app_.ended() || app_.loadedForm(form.name()) != &form || !form.shown()) {
+        throw ActionRefused(form.name() + " is not shown");
+    }
+    Control* focus = app_.focus();
+    if (focus != nullptr && &focus->form() == &form) {
+        return;
+    }
+    if (Control* target = app_.focusTargetIn(form)) {
+        app_.runEvent([&] { app_.setFocus(*target); });
+    }
 }
 
 void UserActions::select(Control& list, int index) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "toolkit/Application.h"
+#include "toolkit/Keyboard.h"
 
 namespace velkaro::toolkit {
 
@@ -29,9 +30,27 @@ class UserActions {
     void edit(Control& textBox, std::string_view text);
     void erase(Control& textBox);
     void focus(Control& control);
-    // The next control of the focused form's tab order that can take the focus; an option group
-    // is entered at its selected option.
+    // The Tab key: the next control of the focused form's tab order that can take the focus;
+    // an option group is entered at its selected option. With no control focused, the first
+    // control of the active form.
     void tab();
+    // Shift+Tab: the same walk backwards; with no control focused, the active form's last.
+    void backTab();
+    // A key on the focused control. Buttons: Space and Enter press them. Check box: Space ticks
+    // or unticks it. Options: Space selects the focused one; Down and Right move to the next
+    // option of its frame and select it, Up and Left to the previous one, as a click on it does.
+    // Lists (list box, file list, folder list, drive list): the keys move the selection as in a
+    // Windows list box (see lineForKey), each change running the list's click (a drive list's
+    // change); Enter on a folder list opens the selected folder. Text box: Space types a blank.
+    // Any other key does nothing.
+    void key(Key key);
+    // A letter or digit key on the focused control: a text box takes it as typed; a list
+    // selects its next line that begins with it.
+    void character(char character);
+    // The person brings a shown form to the front (a key pressed in its window while the
+    // focus is on another form): the focus moves to where it last was on that form, running
+    // the leave handler of the control that loses it.
+    void activate(Form& form);
     // A click on a line of a list box, file list or folder list (0-based).
     void select(Control& list, int index);
     // A double click on a folder list's line: the folder becomes the current one. A double
@@ -46,6 +65,9 @@ class UserActions {
     void requireUsable(const Control& control) const;
     void requireKind(const Control& control, ControlKind kind, const char* what) const;
     bool moveFocusFor(Control& control);
+    void walkTabOrder(int direction);
+    Control& focusedControl() const;
+    void moveInList(Control& list, int line);
     Application& app_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "support/NoFiles.h"
 #include "toolkit/Application.h"
 #include "toolkit/FileBrowser.h"
 #include "toolkit/UserActions.h"
@@ -16,13 +17,7 @@ namespace velkaro::toolkit::qt::test {
 // The one QApplication the Qt tests share (offscreen platform, set by CTest), made by main.
 QApplication& qtApplication();
 
-class NoFiles : public FileBrowser {
-  public:
-    std::vector<std::string> drives() const override { return {"C:"}; }
-    std::vector<std::string> subfolders(std::string_view) const override { return {}; }
-    std::vector<std::string> files(std::string_view, std::string_view) const override { return {}; }
-    bool folderExists(std::string_view) const override { return true; }
-};
+using testsupport::NoFiles;
 
 // Answers each box from a script and keeps what it was asked.
 class ScriptedPresenter : public MessagePresenter {

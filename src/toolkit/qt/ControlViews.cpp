@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -208,7 +207,8 @@ class CommandButtonView : public QPushButton, public ControlView {
           ControlView(control, input),
           square_(control.styleHint() == "square") {
         prepared(this, control);
-        // No button is a dialog's default: Enter presses only the button that has the focus.
+        // No button is a dialog's default: Enter presses only the button that has the focus, as
+        // the model's keys say.
         setAutoDefault(false);
         connect(this, &QPushButton::clicked, this, [this] {
             if (control_ != nullptr) {
@@ -238,14 +238,6 @@ class CommandButtonView : public QPushButton, public ControlView {
         showCaption();
     }
 
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && !event->isAutoRepeat()) {
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
     void paintEvent(QPaintEvent* event) override {
         if (square_) {
             paintSquare();

@@ -1,8 +1,13 @@
 #include "toolkit/qt/FormWindow.h"
 
-#include <QAbstractButton>
+#include <optional>
+#include <utility>
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
@@ -129,26 +134,77 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     input_.closeRequested(*form_);
 }
 
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Tab) {
-            if (form_ != nullptr) {
-                input_.tabbed();
-            }
-            return true;
-        }
-        if (key == Qt::Key_Backtab) {
-            return true;  // the toolkit's tab order runs forward only
-        }
-        // Arrow keys would move Qt's focus between option buttons behind the model's back.
-        const bool arrow =
-            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-        if (arrow && (qobject_cast<QAbstractButton*>(watched) != nullptr)) {
-            return true;
+namespace {
+
+std::optional<Key> modelKey(int qtKey) {
+    static constexpr std::pair<int, Key> keys[] = {
+        {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+        {Qt::Key_Left, Key::Left},     {Qt::Key_Right, Key::Right},
+        {Qt::Key_Home, Key::Home},     {Qt::Key_End, Key::End},
+        {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+        {Qt::Key_Space, Key::Space},   {Qt::Key_Return, Key::Enter},
+        {Qt::Key_Enter, Key::Enter},   {Qt::Key_Escape, Key::Escape},
+    };
+    for (const auto& [qt, key] : keys) {
+        if (qt == qtKey) {
+            return key;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return std::nullopt;
+}
+
+// A plain letter or digit, without Ctrl or Alt; 0 for any other key.
+char plainCharacter(const QKeyEvent& press) {
+    if (press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return 0;
+    }
+    const QString text = press.text();
+    if (text.size() != 1 || text[0].unicode() >= 128 || !text[0].isLetterOrNumber()) {
+        return 0;
+    }
+    return static_cast<char>(text[0].unicode());
+}
+
+}  // namespace
+
+// Every key goes to the model, which decides what it does on the focused control; Qt's own
+// handling (its focus chain, its option groups, its list selection) never runs. A text box
+// keeps the keys that edit its text or move its caret, and its edits reach the model.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || form_ == nullptr) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto& press = *static_cast<QKeyEvent*>(event);
+    const int key = press.key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        const bool backwards =
+            key == Qt::Key_Backtab || press.modifiers().testFlag(Qt::ShiftModifier);
+        input_.tabbed(*form_, backwards);
+        return true;
+    }
+    // A key a text box passes over comes back here through its parents: not the control's own.
+    if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
+        return qobject_cast<QLineEdit*>(watched) == nullptr;
+    }
+    const bool modified =
+        press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto modelled = modified ? std::nullopt : modelKey(key);
+    const char character = plainCharacter(press);
+    if (modelled) {
+        // Holding Space or Enter presses a button once; held arrows go on moving.
+        const bool presses = *modelled == Key::Space || *modelled == Key::Enter;
+        if (!(presses && press.isAutoRepeat())) {
+            input_.keyPressed(*form_, *modelled);
+        }
+        return true;
+    }
+    if (character != 0) {
+        input_.characterPressed(*form_, character);
+        return true;
+    }
+    // The drive list opens its drop-down (Alt+Down, F4), whose choice reaches the model as a
+    // click does. Any other key is dropped: Qt would move a list's selection behind the model.
+    return qobject_cast<QComboBox*>(watched) == nullptr;
 }
 
 }  // namespace velkaro::toolkit::qt

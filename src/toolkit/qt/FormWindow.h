@@ -12,7 +12,8 @@
 namespace velkaro::toolkit::qt {
 
 // The top-level window of one loaded form, with a widget for each of its controls. Its close
-// box asks the model (the form's unload decides); Tab is handed to the model's tab order.
+// box asks the model (the form's unload decides); every key but those a text box edits with is
+// handed to the model, which decides what it does.
 class FormWindow : public QWidget {
   public:
     FormWindow(Form& form, UserInput& input);

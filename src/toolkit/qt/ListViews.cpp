@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,8 +15,9 @@ namespace velkaro::toolkit::qt {
 
 namespace {
 
-// A list whose selection only the model changes: a press on a line, or the arrow keys, are
-// handed on as the toolkit's selection and the model's ListIndex change marks the line.
+// A list whose selection only the model changes: a press on a line is handed on as the
+// toolkit's selection (the window hands on the keys), and the model's ListIndex change marks
+// the line.
 class LinesView : public QListWidget, public ControlView {
   public:
     LinesView(Control& control, QWidget* parent, UserInput& input)
@@ -102,38 +102,6 @@ class LinesView : public QListWidget, public ControlView {
         }
     }
     virtual void doubleClicked(int) {}
-    void keyPressEvent(QKeyEvent* event) override {
-        if (control_ == nullptr) {
-            return;
-        }
-        const int current = control_->ListIndex();
-        int wanted = -1;
-        switch (event->key()) {
-            case Qt::Key_Up:
-                wanted = current - 1;
-                break;
-            case Qt::Key_Down:
-                wanted = current + 1;
-                break;
-            case Qt::Key_Home:
-                wanted = 0;
-                break;
-            case Qt::Key_End:
-                wanted = control_->ListCount() - 1;
-                break;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (current >= 0) {
-                    doubleClicked(current);
-                }
-                return;
-            default:
-                return;
-        }
-        if (wanted >= 0 && wanted < control_->ListCount() && wanted != current) {
-            input_.selected(*control_, wanted);
-        }
-    }
 };
 
 // The folder list shows each entry by its name, indented by its depth, with an open folder

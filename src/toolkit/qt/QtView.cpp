@@ -276,13 +276,29 @@ void QtView::focused(Control& control) {
     });
 }
 
-void QtView::tabbed() {
-    Control* focus = app_.focus();
-    act(focus == nullptr ? nullptr : &focus->form(), nullptr, [&] {
-        if (app_.focus() != nullptr) {
-            user_.tab();
+// Keys go to the model's focus. A key pressed in a window whose form does not hold the focus
+// (the person brought that window forward) first gives the form its focus back.
+template <class Action>
+void QtView::actOnFocus(Form& from, Action&& action) {
+    act(&from, app_.focus(), [&] {
+        const Control* focus = app_.focus();
+        if (focus != nullptr && &focus->form() != &from) {
+            user_.activate(from);
         }
+        action();
     });
+}
+
+void QtView::tabbed(Form& from, bool backwards) {
+    actOnFocus(from, [&] { backwards ? user_.backTab() : user_.tab(); });
+}
+
+void QtView::keyPressed(Form& from, Key key) {
+    actOnFocus(from, [&] { user_.key(key); });
+}
+
+void QtView::characterPressed(Form& from, char character) {
+    actOnFocus(from, [&] { user_.character(character); });
 }
 
 void QtView::selected(Control& list, int index) {

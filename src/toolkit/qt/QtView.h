@@ -49,7 +49,9 @@ class QtView : public ApplicationObserver, private UserInput {
     void clicked(Control& control) override;
     void edited(Control& textBox, const std::string& text) override;
     void focused(Control& control) override;
-    void tabbed() override;
+    void tabbed(Form& from, bool backwards) override;
+    void keyPressed(Form& from, Key key) override;
+    void characterPressed(Form& from, char character) override;
     void selected(Control& list, int index) override;
     void opened(Control& folderList, int index) override;
     void driveChosen(Control& driveList, const std::string& drive) override;
@@ -59,6 +61,8 @@ class QtView : public ApplicationObserver, private UserInput {
     // any window it shows), target the control it was aimed at.
     template <class Action>
     void act(Form* from, Control* target, Action&& action);
+    template <class Action>
+    void actOnFocus(Form& from, Action&& action);
     const FormWindow* openerWindow(const FormWindow& shown) const;
     ControlView* viewOf(const Control& control) const;
     FormWindow* createWindow(Form& form);

@@ -4,6 +4,7 @@
 
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/Keyboard.h"
 
 namespace velkaro::toolkit::qt {
 
@@ -15,7 +16,12 @@ class UserInput {
     virtual void clicked(Control& control) = 0;
     virtual void edited(Control& textBox, const std::string& text) = 0;
     virtual void focused(Control& control) = 0;
-    virtual void tabbed() = 0;
+    // Tab (or Shift+Tab) pressed in the form's window.
+    virtual void tabbed(Form& from, bool backwards) = 0;
+    // A key, or a letter or digit, pressed in the form's window on a control other than a text
+    // box (a text box edits its own text).
+    virtual void keyPressed(Form& from, Key key) = 0;
+    virtual void characterPressed(Form& from, char character) = 0;
     virtual void selected(Control& list, int index) = 0;
     virtual void opened(Control& folderList, int index) = 0;
     virtual void driveChosen(Control& driveList, const std::string& drive) = 0;

@@ -1,0 +1,68 @@
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "QtTestSupport.h"
+
+namespace velkaro::toolkit::qt::test {
+namespace {
+
+// The keys pressed on the real widgets reach the model, and Qt's focus follows what it did.
+TEST(KeyPassing, ArrowsOnAnOptionAndShiftTabGoThroughTheModel) {
+    ViewFixture f;
+    f.control("NorthOption").setValue(true);
+    f.control("NorthOption").SetFocus();
+    QTest::keyClick(f.widget("NorthOption"), Qt::Key_Down);
+    EXPECT_TRUE(f.control("SouthOption").Value());
+    EXPECT_TRUE(f.widgetAs<QRadioButton>("SouthOption")->isChecked());
+    EXPECT_FALSE(f.widgetAs<QRadioButton>("NorthOption")->isChecked());
+    EXPECT_EQ(f.view->window("Sample")->focusWidget(), f.widget("SouthOption"));
+    // Shift+Tab comes as Backtab, or as Tab with Shift held.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+                                         std::pair{Qt::Key_Tab, Qt::ShiftModifier}}) {
+        f.control("DegreesText").SetFocus();
+        QTest::keyClick(f.widget("DegreesText"), key, modifiers);
+        EXPECT_EQ(f.app.focus(), &f.control("NameText"));
+        EXPECT_EQ(f.view->window("Sample")->focusWidget(), f.widget("NameText"));
+    }
+}
+
+TEST(KeyPassing, ListKeysSelectThroughTheModel) {
+    ViewFixture f;
+    Control& list = f.control("PickList");
+    for (const char* line : {"KSEA", "KPDX", "EGLL", "KBFI", "*NOTE"}) {
+        list.AddItem(line);
+    }
+    list.SetFocus();
+    auto* lines = f.widgetAs<QListWidget>("PickList");
+    QTest::keyClick(lines, Qt::Key_End);
+    EXPECT_EQ(list.ListIndex(), 4);
+    QTest::keyClick(lines, Qt::Key_Up);
+    EXPECT_EQ(list.ListIndex(), 3);
+    QTest::keyClick(lines, Qt::Key_E);
+    EXPECT_EQ(list.ListIndex(), 2);
+    QTest::keyClick(lines, Qt::Key_Home);
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(lines->currentRow(), 0);
+    // A key the model does not take never lets Qt's own search move the selection.
+    QTest::keyClick(lines, Qt::Key_Asterisk);
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(lines->currentRow(), 0);
+}
+
+TEST(KeyPassing, AfterAFormClosesTabGoesOnFromTheFocusOfTheFormInFront) {
+    ViewFixture f;
+    f.control("OpenCommand").SetFocus();
+    QTest::keyClick(f.widget("OpenCommand"), Qt::Key_Space);
+    ASSERT_TRUE(f.app.isShown("Other"));
+    f.app.runEvent([&] { f.app.unload("Other"); });
+    EXPECT_EQ(f.app.focus(), &f.control("OpenCommand"));
+    EXPECT_EQ(f.view->window("Sample")->focusWidget(), f.widget("OpenCommand"));
+    QTest::keyClick(f.widget("OpenCommand"), Qt::Key_Tab);
+    EXPECT_EQ(f.app.focus(), &f.control("NameText"));  // the order wraps round
+}
+
+}  // namespace
+}  // namespace velkaro::toolkit::qt::test
