@@ -41,12 +41,6 @@ bool endsInOlderMark(std::string_view comment) {
     return last == '0' || last == '1' || last == '2';
 }
 
-// Earlier saves wrote a latitude that rounds to 0 as a lone "." (the mask writes no whole digit
-// for 0): that is the equator, not the older coordinate form.
-bool isLatitudeText(std::string_view text) {
-    return IsNumberText(text) || Trim(text) == ".";
-}
-
 std::string missingDataText(const std::string& path, std::size_t line) {
     return path + ": line " + std::to_string(line) +
            ": a waypoint line without exactly twelve fields";
@@ -252,10 +246,11 @@ std::string savedWaypointLine(const WaypointRecord& record) {
         lon = MaskFormat(StrictNumber(SignedNumberText(
                              positionFromDegreesMinutes(record.LonDeg, record.LonMin))),
                          "####.######");
-        // The mask writes a position that rounds to 0 as a lone point, which the reader takes
-        // for no number at all (and so for a broken file); the equator is written as "0".
+        // The mask writes a position that rounds to 0 as a lone point. The program reads that
+        // as 0, but the equator and the prime meridian go out as "0", which every reader of
+        // procedure files takes for a number.
         for (std::string* position : {&lat, &lon}) {
-            if (!IsNumberText(*position)) {
+            if (*position == ".") {
                 *position = '0';
             }
         }
@@ -312,7 +307,8 @@ ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::stri
         const std::size_t line = in.lineNumber();
         WaypointRecord& record = table[n];
         const std::string trailer = readWaypointFields(in, record);
-        if (!isLatitudeText(record.Lat)) {
+        // A lone "." (the equator, as earlier saves wrote it) is a number and is kept as it is.
+        if (!IsNumberText(record.Lat)) {
             // The older coordinate form carries two characters after each number. A latitude
             // that is no number even without them is refused: the rewrite would otherwise cut
             // both positions again at every opening.
