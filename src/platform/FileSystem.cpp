@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -239,8 +240,9 @@ TextOutput FileSystem::openForOutput(std::string_view windowsPath) const {
     // Find out now, while nothing is lost, whether the folder takes the file at all; the
     // lines themselves are written when the file is closed.
     QSaveFile probe(QString::fromStdString(host.string()));
+    errno = 0;
     if (!probe.open(QIODevice::WriteOnly)) {
-        throw VbError(err::PathFileAccessError, shown + ": " + probe.errorString().toStdString());
+        throw VbError(writeFailureNumber(errno), shown + ": " + probe.errorString().toStdString());
     }
     probe.cancelWriting();
     return TextOutput(shown, std::move(host), this);

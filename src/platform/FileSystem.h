@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/VbError.h"
 #include "platform/DriveMap.h"
 #include "platform/TextFile.h"
 
@@ -45,17 +46,22 @@ class FileSystem {
     std::vector<std::string> files(std::string_view windowsFolder, std::string_view pattern) const;
 
     // Test hook: called with the Windows path before a replaced file is committed; returning
-    // false makes the write fail midway, as a full disk would.
-    void setWriteFaultHook(std::function<bool(const std::string&)> hook) {
+    // false makes the write fail midway with the failure number given (a full disk, a device
+    // that fails, a file the system will not let us write).
+    void setWriteFaultHook(std::function<bool(const std::string&)> hook,
+                           int failureNumber = err::DeviceIoError) {
         writeFaultHook_ = std::move(hook);
+        writeFaultNumber_ = failureNumber;
     }
     bool writeAllowed(const std::string& windowsPath) const {
         return !writeFaultHook_ || writeFaultHook_(windowsPath);
     }
+    int writeFaultNumber() const { return writeFaultNumber_; }
 
   private:
     DriveMap drives_;
     std::function<bool(const std::string&)> writeFaultHook_;
+    int writeFaultNumber_ = err::DeviceIoError;
 };
 
 // Case-insensitive wildcard match with "*" and "?".

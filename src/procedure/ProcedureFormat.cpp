@@ -261,25 +261,35 @@ std::string savedWaypointLine(const WaypointRecord& record) {
                      pair.first, pair.second, withoutTrailingBlanks(record.Restriction)});
 }
 
-void writeProcedureFile(const platform::FileSystem& files, const std::string& path,
-                        const std::string& header, std::span<const WaypointRecord> records,
-                        std::string (*lineOf)(const WaypointRecord&)) {
-    // Every line is worked out before the file is opened, so a record that cannot be written
-    // leaves the earlier file as it was.
+std::vector<std::string> procedureFileLines(const std::string& header,
+                                            std::span<const WaypointRecord> records,
+                                            std::string (*lineOf)(const WaypointRecord&)) {
     std::vector<std::string> lines;
-    lines.reserve(records.size());
+    lines.reserve(records.size() + 4);
+    lines.push_back(header);
+    lines.emplace_back();
     for (const auto& record : records) {
         lines.push_back(lineOf(record));
     }
+    lines.emplace_back();
+    lines.emplace_back(EndLine);
+    return lines;
+}
+
+void writeLines(const platform::FileSystem& files, const std::string& path,
+                const std::vector<std::string>& lines) {
     auto out = files.openForOutput(path);
-    out.PrintLine(header);
-    out.PrintLine("");
     for (const auto& line : lines) {
         out.PrintLine(line);
     }
-    out.PrintLine("");
-    out.PrintLine(EndLine);
     out.Close();
+}
+
+// A record that cannot be written fails before the file is opened, so the earlier file stays.
+void writeProcedureFile(const platform::FileSystem& files, const std::string& path,
+                        const std::string& header, std::span<const WaypointRecord> records,
+                        std::string (*lineOf)(const WaypointRecord&)) {
+    writeLines(files, path, procedureFileLines(header, records, lineOf));
 }
 
 ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::string& path,

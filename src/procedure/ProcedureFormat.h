@@ -59,8 +59,15 @@ std::string rewrittenWaypointLine(const WaypointRecord& record);
 // One "W" line as the save writes it; a type code that holds no number fails (type mismatch).
 std::string savedWaypointLine(const WaypointRecord& record);
 
-// Replaces the file with the header, an empty line, one line per record, an empty line and
-// the end line; the old file stays whole when anything fails before the end.
+// The lines of a procedure file: the header, an empty line, one line per record, an empty
+// line and the end line.
+std::vector<std::string> procedureFileLines(const std::string& header,
+                                            std::span<const WaypointRecord> records,
+                                            std::string (*lineOf)(const WaypointRecord&));
+// Replaces the file with the lines; the old file stays whole when anything fails.
+void writeLines(const platform::FileSystem& files, const std::string& path,
+                const std::vector<std::string>& lines);
+// Both: every line is worked out before the file is opened.
 void writeProcedureFile(const platform::FileSystem& files, const std::string& path,
                         const std::string& header, std::span<const WaypointRecord> records,
                         std::string (*lineOf)(const WaypointRecord&));
