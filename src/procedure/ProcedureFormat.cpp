@@ -166,9 +166,11 @@ bool isUnfitFileName(std::string_view fileName) {
     if (fileName.empty()) {
         return true;
     }
+    // A "?" is left to the file system: it stands in a listed name for a character the
+    // program's text cannot hold, and saving that file again must reach it.
     for (const char c : fileName) {
         if (static_cast<unsigned char>(c) < 32 ||
-            std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
+            std::string_view("\\/:*\"<>|").find(c) != std::string_view::npos) {
             return true;
         }
     }

@@ -26,7 +26,8 @@ bool isApproachKind(std::string_view kind);
 std::string buildFileName(std::string_view icao, std::string_view basicName,
                           std::string_view transition, std::string_view kind, bool runwaySpecific);
 
-// True when a built name holds a character no Windows file name may hold, or none at all.
+// True when a built name holds a character no Windows file name may hold, or none at all; a
+// "?" is left to the file system, which takes it only for a file listed with it.
 bool isUnfitFileName(std::string_view fileName);
 
 // A picked file name taken apart again into the editor's three name boxes.

@@ -68,8 +68,10 @@ TEST(ProcedureNamingTest, TakesPickedNamesApartAlsoOutsideTheRule) {
 
 TEST(ProcedureNamingTest, NamesAWindowsFileCannotHoldAreUnfit) {
     EXPECT_FALSE(isUnfitFileName("KSEA-HAROB6.wsd"));
-    for (const char* bad : {"", "KS\\A-X.wsd", "K/S-X.wsd", "K:-X.wsd", "K*-X.wsd", "K?-X.wsd",
-                            "K\"-X.wsd", "K<-X.wsd", "K>-X.wsd", "K|-X.wsd"}) {
+    // A "?" stands for a character a listed name holds that the program's text cannot.
+    EXPECT_FALSE(isUnfitFileName("KSEA-?OD?.wsd"));
+    for (const char* bad : {"", "KS\\A-X.wsd", "K/S-X.wsd", "K:-X.wsd", "K*-X.wsd", "K\"-X.wsd",
+                            "K<-X.wsd", "K>-X.wsd", "K|-X.wsd"}) {
         EXPECT_TRUE(isUnfitFileName(bad)) << bad;
     }
 }
