@@ -106,6 +106,11 @@ TEST(SavedLineTest, WorksOutFieldsFromTheRecord) {
     EXPECT_EQ(savedWaypointLine(typedFix("P", "47", "0", "-33", "56.766667")),
               "W,P,,0,47.,-33.946111,0,0,0,0,0,");
 
+    // A lone point is the number 0, as a type code and as typed whole-degree minutes.
+    WaypointRecord point = typedFix("PT", "47", ".", "-122", " . ");
+    point.TypeCode = ".";
+    EXPECT_EQ(savedWaypointLine(point), "W,PT,,0,47.,-122.,0,0,0,0,0,");
+
     WaypointRecord bad = abc;
     bad.TypeCode = "X";
     try {
