@@ -36,12 +36,14 @@ void checkDouble(double value) {
     check(!signedText.empty() && (signedText[0] == ' ' || signedText[0] == '-'));
     check(LenientNumber(signedText) == back);
     // A mask rounds to six decimals and keeps the value; the save's two position masks
-    // write a number text, or "." for a value that rounds to 0 (which the save writes as "0").
+    // write a number text; a value that rounds to 0 gives a lone "." (which the save writes
+    // as "0").
     if (std::fabs(value) < 1e9) {
         for (const char* mask : {"####.######", "###.######"}) {
             const std::string masked = MaskFormat(value, mask);
             check(masked.find('.') != std::string::npos);
-            check(IsNumberText(masked) || (masked == "." && std::fabs(value) < 5.000001e-7));
+            check(IsNumberText(masked));
+            check(masked != "." || std::fabs(value) < 5.000001e-7);
             check(std::fabs(LenientNumber(masked) - value) <=
                   5.000001e-7 + std::fabs(value) * 1e-15);
         }

@@ -120,6 +120,11 @@ Converted toDouble(const ScannedNumber& number) {
 
 std::optional<Converted> strictConvert(std::string_view text) {
     const std::string_view body = TrimmedView(text);
+    // The position masks write a value that rounds to 0 as a lone point (whole-degree minutes,
+    // the equator), and the program hands such texts to its own boxes: they read as 0.
+    if (body == ".") {
+        return Converted{};
+    }
     const ScanResult scan = scanNumber(body);
     if (!scan.anyDigit || scan.end != body.size()) {
         return std::nullopt;

@@ -13,7 +13,8 @@ namespace velkaro {
 double LenientNumber(std::string_view text);
 
 // The text, blanks around it aside, must be a sign, digits with at most one point and an
-// exponent; otherwise fails with VbError(err::TypeMismatch). An empty text fails.
+// exponent, or a lone point, which is 0; otherwise fails with VbError(err::TypeMismatch). An
+// empty text fails.
 double StrictNumber(std::string_view text);
 
 // True exactly when StrictNumber succeeds.

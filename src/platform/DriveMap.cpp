@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "common/Windows1252.h"
+
 namespace velkaro::platform {
 
 namespace fs = std::filesystem;
@@ -158,7 +160,7 @@ std::optional<std::string> DriveMap::windowsPathOf(const fs::path& hostPath) con
         if (i > 0) {
             windows += '\\';
         }
-        windows += bestBelow[i];
+        windows += windows1252FromUtf8(bestBelow[i]);
     }
     return windows;
 }

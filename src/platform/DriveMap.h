@@ -24,7 +24,8 @@ class DriveMap {
     static DriveMap forRealMachine();
 
     // The Windows path of a host path, through the drive whose host folder holds it most
-    // closely; ends in "\" only at a drive root ("C:\", "C:\Velkaro").
+    // closely, in the program's 8-bit text; ends in "\" only at a drive root ("C:\",
+    // "C:\Velkaro").
     std::optional<std::string> windowsPathOf(const std::filesystem::path& hostPath) const;
 
   private:

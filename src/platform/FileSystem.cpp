@@ -3,11 +3,13 @@
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "common/VbError.h"
+#include "common/Windows1252.h"
 #include "platform/WindowsPath.h"
 
 namespace velkaro::platform {
@@ -35,25 +37,43 @@ bool isKind(const fs::path& path, Kind kind) {
     return true;
 }
 
+// Host names are UTF-8; the program's names are its 8-bit text. A host name is shown with "?"
+// for each character that text cannot hold, and that shown name is what finds it again.
+std::string shownName(const fs::path& hostPath) {
+    return windows1252FromUtf8(hostPath.filename().string());
+}
+
+// The name a new file or folder gets on the host.
+std::string hostName(const std::string& name) {
+    return utf8FromWindows1252(name);
+}
+
 // The entry of folder that a Windows name stands for: the entry of exactly that name first,
-// else one that differs only in letter case (the first by byte order, when several do).
+// else the one shown by that name, else one shown so but for letter case (the first by its
+// bytes on disk, when several are).
 std::optional<fs::path> findEntry(const fs::path& folder, const std::string& name, Kind kind) {
-    if (isKind(folder / name, kind)) {
-        return folder / name;
+    const fs::path exact = folder / hostName(name);
+    if (isKind(exact, kind)) {
+        return exact;
     }
-    std::optional<std::string> best;
+    std::optional<fs::path> best;
+    bool bestShownExactly = false;
     std::error_code ec;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-        const std::string candidate = entry->path().filename().string();
-        if (equalsIgnoringCase(candidate, name) && (!best || candidate < *best) &&
-            isKind(entry->path(), kind)) {
-            best = candidate;
+        const std::string shown = shownName(entry->path());
+        if (!equalsIgnoringCase(shown, name)) {
+            continue;
+        }
+        const bool shownExactly = shown == name;
+        const bool better = !best || (shownExactly && !bestShownExactly) ||
+                            (shownExactly == bestShownExactly &&
+                             entry->path().filename().string() < best->filename().string());
+        if (better && isKind(entry->path(), kind)) {
+            best = entry->path();
+            bestShownExactly = shownExactly;
         }
     }
-    if (!best) {
-        return std::nullopt;
-    }
-    return folder / *best;
+    return best;
 }
 
 // The host folder of the first count components, or nothing when one of them is missing.
@@ -73,9 +93,15 @@ std::optional<fs::path> findFolder(const fs::path& root, const std::vector<std::
     return folder;
 }
 
+// A "?" is let through: it stands in a shown name for a character the program's text cannot
+// hold, and it finds only the entry shown with it. A new file or folder cannot be named so.
+bool isRefusedName(const std::string& name) {
+    return hasIllegalNameCharacter(name, true) || name.find('*') != std::string::npos;
+}
+
 bool anyIllegal(const std::vector<std::string>& components, std::size_t count) {
     return std::any_of(components.begin(), components.begin() + static_cast<std::ptrdiff_t>(count),
-                       [](const std::string& name) { return hasIllegalNameCharacter(name); });
+                       isRefusedName);
 }
 
 // A Windows path on its way to a host file: its parts, its drive's host root and the host
@@ -119,7 +145,7 @@ std::vector<std::string> listFolder(const fs::path& folder, Keep keep) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-        std::string name = entry->path().filename().string();
+        std::string name = shownName(entry->path());
         if (keep(entry->path(), name)) {
             names.push_back(std::move(name));
         }
@@ -201,7 +227,10 @@ fs::path FileSystem::hostPathForNewFile(std::string_view windowsPath) const {
         }
         return *existing;
     }
-    return target.folder / target.name();
+    if (hasWildcard(target.name())) {
+        throw VbError(err::BadFileName, std::string(windowsPath));
+    }
+    return target.folder / hostName(target.name());
 }
 
 TextInput FileSystem::openForInput(std::string_view windowsPath) const {
@@ -209,7 +238,7 @@ TextInput FileSystem::openForInput(std::string_view windowsPath) const {
     const FileTarget target = locateFile(drives_, windowsPath);
     const auto host = findEntry(target.folder, target.name(), Kind::Any);
     if (!host) {
-        throw VbError(err::FileNotFound, shown);
+        throw VbError(hasWildcard(target.name()) ? err::BadFileName : err::FileNotFound, shown);
     }
     if (isKind(*host, Kind::Folder)) {
         throw VbError(err::PathFileAccessError, shown + " is a folder");
@@ -239,8 +268,9 @@ TextOutput FileSystem::openForOutput(std::string_view windowsPath) const {
     // Find out now, while nothing is lost, whether the folder takes the file at all; the
     // lines themselves are written when the file is closed.
     QSaveFile probe(QString::fromStdString(host.string()));
+    errno = 0;
     if (!probe.open(QIODevice::WriteOnly)) {
-        throw VbError(err::PathFileAccessError, shown + ": " + probe.errorString().toStdString());
+        throw VbError(writeFailureNumber(errno), shown + ": " + probe.errorString().toStdString());
     }
     probe.cancelWriting();
     return TextOutput(shown, std::move(host), this);
@@ -271,7 +301,7 @@ std::string FileSystem::Dir(std::string_view windowsPath) const {
     }
     if (!hasWildcard(pattern)) {
         const auto host = findEntry(*folder, pattern, Kind::File);
-        return host ? host->filename().string() : std::string{};
+        return host ? shownName(*host) : std::string{};
     }
     const auto matching =
         files(std::string(windowsPath.substr(0, windowsPath.rfind('\\') + 1)), pattern);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/VbError.h"
 #include "platform/DriveMap.h"
 #include "platform/TextFile.h"
 
@@ -15,6 +16,9 @@ namespace velkaro::platform {
 // Files and folders named by Windows paths ("C:\FS2000\Fmcwp\navdata\Sids\KSEA-HAROB6.wsd")
 // over the host's folders. Each component matches the host entries without regard to letter
 // case, an exact match first, as Windows does; a new file keeps the case it was given.
+// Paths and listed names are the program's 8-bit text (Windows-1252) and host names UTF-8: a
+// host name is listed with "?" for each character that text cannot hold, and a "?" in a path
+// finds only an entry listed with it there.
 // Every failure is a VbError carrying the Windows error number and naming the file.
 class FileSystem {
   public:
@@ -28,10 +32,12 @@ class FileSystem {
     std::filesystem::path hostPathForNewFile(std::string_view windowsPath) const;
 
     // 53 for a missing file, 76 for a missing folder (or drive, or a path without a drive
-    // letter), 52 for a name holding a character no Windows name can hold, 75 for a folder.
+    // letter), 52 for a name holding a character no Windows name can hold (a "?" that finds no
+    // listed name among them), 75 for a folder.
     TextInput openForInput(std::string_view windowsPath) const;
     // Replaces the file when closed; 76 for a missing folder, 52 for a name no Windows name can
-    // be, 75 for a folder or a name the host refuses.
+    // be (a "?" included, unless it names a listed file), 75 for a folder or a name the host
+    // refuses, 70 for a folder or file we may not write, 61 for a full disk.
     TextOutput openForOutput(std::string_view windowsPath) const;
 
     // The one-name directory lookup: the file's name without folder, or "" when absent.
@@ -45,17 +51,22 @@ class FileSystem {
     std::vector<std::string> files(std::string_view windowsFolder, std::string_view pattern) const;
 
     // Test hook: called with the Windows path before a replaced file is committed; returning
-    // false makes the write fail midway, as a full disk would.
-    void setWriteFaultHook(std::function<bool(const std::string&)> hook) {
+    // false makes the write fail midway with the failure number given (a full disk, a device
+    // that fails, a file the system will not let us write).
+    void setWriteFaultHook(std::function<bool(const std::string&)> hook,
+                           int failureNumber = err::DeviceIoError) {
         writeFaultHook_ = std::move(hook);
+        writeFaultNumber_ = failureNumber;
     }
     bool writeAllowed(const std::string& windowsPath) const {
         return !writeFaultHook_ || writeFaultHook_(windowsPath);
     }
+    int writeFaultNumber() const { return writeFaultNumber_; }
 
   private:
     DriveMap drives_;
     std::function<bool(const std::string&)> writeFaultHook_;
+    int writeFaultNumber_ = err::DeviceIoError;
 };
 
 // Case-insensitive wildcard match with "*" and "?".

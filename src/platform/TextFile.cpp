@@ -3,6 +3,7 @@
 #include <QFileDevice>
 #include <QSaveFile>
 #include <QString>
+#include <cerrno>
 #include <utility>
 
 #include "common/VbError.h"
@@ -20,7 +21,36 @@ QString qtPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
+// The failure of a replaced file, by the host error met, else by the device's own account.
+VbError saveFailure(const std::string& windowsPath, const QFileDevice& file, int hostError) {
+    int number = writeFailureNumber(hostError);
+    if (hostError == 0 && file.error() == QFileDevice::ResourceError) {
+        number = err::DiskFull;
+    } else if (hostError == 0 && file.error() == QFileDevice::PermissionsError) {
+        number = err::PermissionDenied;
+    }
+    return VbError(number, windowsPath + ": " + file.errorString().toStdString());
+}
+
 }  // namespace
+
+int writeFailureNumber(int hostError) {
+    switch (hostError) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ETXTBSY:
+            return err::PermissionDenied;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return err::DiskFull;
+        case EIO:
+            return err::DeviceIoError;
+        default:
+            return err::PathFileAccessError;
+    }
+}
 
 TextInput::TextInput(std::string windowsPath, std::string contents)
     : path_(std::move(windowsPath)), contents_(std::move(contents)) {}
@@ -150,27 +180,32 @@ void TextOutput::Close() {
     const std::string contents = std::move(buffer_);
     buffer_.clear();
 
+    // Unbuffered, so that a full disk shows at the write that meets it, with its host error.
     QSaveFile file(qtPath(hostPath_));
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw VbError(err::PathFileAccessError, path_ + ": " + file.errorString().toStdString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        throw saveFailure(path_, file, errno);
     }
     const auto write = [&](std::string_view part) {
+        errno = 0;
         if (file.write(part.data(), static_cast<qint64>(part.size())) !=
             static_cast<qint64>(part.size())) {
-            const std::string reason = file.errorString().toStdString();
+            const VbError failure = saveFailure(path_, file, errno);
             file.cancelWriting();
-            throw VbError(err::PathFileAccessError, path_ + ": " + reason);
+            throw failure;
         }
     };
     const std::string_view all(contents);
     write(all.substr(0, all.size() / 2));
     if (owner_ != nullptr && !owner_->writeAllowed(path_)) {
         file.cancelWriting();
-        throw VbError(err::DeviceIoError, path_ + ": the file could not be written completely");
+        throw VbError(owner_->writeFaultNumber(),
+                      path_ + ": the file could not be written completely");
     }
     write(all.substr(all.size() / 2));
+    errno = 0;
     if (!file.commit()) {
-        throw VbError(err::PathFileAccessError, path_ + ": " + file.errorString().toStdString());
+        throw saveFailure(path_, file, errno);
     }
 }
 

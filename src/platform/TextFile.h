@@ -42,6 +42,11 @@ class TextInput {
 
 class FileSystem;
 
+// The run-time failure number of a host error (an errno value) met while a file is written:
+// 70 for a file or folder we may not write, 61 for a full disk or quota, 57 for a device that
+// fails, 75 for every other refusal.
+int writeFailureNumber(int hostError);
+
 // A sequential text file opened for writing. It replaces the file atomically: the lines go to
 // a temporary file in the same folder, which is renamed over the old file by Close. A file that
 // is dropped without Close (a failure while writing) leaves the earlier file as it was.

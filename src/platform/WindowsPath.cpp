@@ -7,8 +7,23 @@ namespace velkaro::platform {
 
 namespace {
 
+// Upper case in the program's 8-bit text, as Windows folds names: the ASCII letters, the
+// accented ones of the upper half and the few letters among 0x80 to 0x9F.
 char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const auto u = static_cast<unsigned char>(c);
+    if ((c >= 'a' && c <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+        return static_cast<char>(u - 0x20);
+    }
+    switch (u) {
+        case 0x9A:  // š
+        case 0x9C:  // œ
+        case 0x9E:  // ž
+            return static_cast<char>(u - 0x10);
+        case 0xFF:  // ÿ
+            return static_cast<char>(0x9F);
+        default:
+            return c;
+    }
 }
 
 // Windows ignores trailing blanks and dots of a name ("FS2000 " is "FS2000").

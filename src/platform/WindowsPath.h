@@ -25,7 +25,8 @@ std::optional<WindowsPath> parseWindowsPath(std::string_view path);
 bool hasIllegalNameCharacter(std::string_view name, bool allowWildcards = false);
 bool hasWildcard(std::string_view name);
 
-// Letter case is ignored for the ASCII letters only; other bytes compare as they are.
+// Letter case is ignored for the letters of the program's 8-bit text (Windows-1252), accented
+// ones included; other bytes compare as they are.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // Orders without regard to case; names equal but for case are ordered by their bytes.
 bool lessIgnoringCase(std::string_view a, std::string_view b);

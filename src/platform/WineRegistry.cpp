@@ -5,31 +5,16 @@
 #include <sstream>
 #include <vector>
 
+#include "common/Windows1252.h"
+
 namespace velkaro::platform {
 
 namespace {
 
 constexpr std::string_view header = "WINE REGISTRY Version 2";
 
-void appendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// UTF-16 code units to UTF-8, pairing surrogates; a lone surrogate becomes U+FFFD.
+// UTF-16 code units to the program's 8-bit text, as the registry's ANSI calls give it: surrogates
+// are paired, and a character the text cannot hold, a lone surrogate too, becomes "?".
 class Utf16Writer {
   public:
     explicit Utf16Writer(std::string& out) : out_(out) {}
@@ -41,15 +26,16 @@ class Utf16Writer {
         }
         if (u >= 0xDC00 && u <= 0xDFFF) {
             if (high_ != 0) {
-                appendUtf8(out_, 0x10000 + ((char32_t(high_) - 0xD800) << 10) + (u - 0xDC00));
+                out_ +=
+                    windows1252ByteOf(0x10000 + ((char32_t(high_) - 0xD800) << 10) + (u - 0xDC00));
                 high_ = 0;
             } else {
-                appendUtf8(out_, 0xFFFD);
+                out_ += '?';
             }
             return;
         }
         flush();
-        appendUtf8(out_, u);
+        out_ += windows1252ByteOf(u);
     }
     void raw(char c) {
         flush();
@@ -57,7 +43,7 @@ class Utf16Writer {
     }
     void flush() {
         if (high_ != 0) {
-            appendUtf8(out_, 0xFFFD);
+            out_ += '?';
             high_ = 0;
         }
     }
@@ -78,7 +64,8 @@ int hexDigit(char c) {
 }
 
 // Reads a text written between delimiters with Wine's escapes, starting after the opening
-// delimiter; leaves pos after the closing one. Nothing when the text is not closed.
+// delimiter, as the program's 8-bit text; leaves pos after the closing one. Nothing when the
+// text is not closed.
 std::optional<std::string> readEscaped(std::string_view line, std::size_t& pos, char closing) {
     std::string out;
     Utf16Writer writer(out);
@@ -183,7 +170,8 @@ std::optional<std::string> readHexBytes(std::string_view text) {
     return bytes;
 }
 
-std::string utf16LeToUtf8(std::string_view bytes) {
+// UTF-16 text as the program's 8-bit text, as the registry's ANSI calls give it.
+std::string utf16LeToWindows1252(std::string_view bytes) {
     std::string out;
     Utf16Writer writer(out);
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
@@ -276,7 +264,7 @@ std::optional<RegistryValue> readData(std::string_view data) {
         }
         value.type = type;
         // Text types are kept in UTF-16; the program reads them as text.
-        value.data = (type == 1 || type == 2 || type == 7) ? utf16LeToUtf8(*bytes) : *bytes;
+        value.data = (type == 1 || type == 2 || type == 7) ? utf16LeToWindows1252(*bytes) : *bytes;
         return value;
     }
     return std::nullopt;

@@ -10,8 +10,9 @@
 
 namespace velkaro::platform {
 
-// HKEY_LOCAL_MACHINE as a Wine prefix keeps it in its system.reg. Texts are given in UTF-8,
-// the form the host's file names take, so that a folder named in the registry can be found.
+// HKEY_LOCAL_MACHINE as a Wine prefix keeps it in its system.reg. Texts are given in the
+// program's 8-bit text, as the ANSI calls give them, the form its file names take, so that a
+// folder named in the registry can be found.
 // In a 64-bit prefix the program sees the 32-bit view: Software\X is read from
 // Software\Wow6432Node\X when that key exists, as Windows redirects a 32-bit program.
 class WineRegistry : public Registry {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/VbError.h"
 #include "formbase/ProgramForm.h"
 
 namespace velkaro {
@@ -41,6 +42,7 @@ class ModifyProcedure : public ProgramForm {
     // Saving (ModifyProcedureSave.cpp).
     void SaveCommand_Click();
     void saveProcedure();
+    void tellProcedureNotSaved(const std::string& fileName, const VbError& failure);
 
     // The launch buttons.
     void launchSearch(std::string_view purpose, std::string_view formName);

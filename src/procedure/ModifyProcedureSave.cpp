@@ -2,6 +2,8 @@
 // as the new defaults in the settings file, and the editor closed.
 #include <algorithm>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "common/NumberForms.h"
 #include "common/VbError.h"
@@ -43,7 +45,8 @@ void ModifyProcedure::saveProcedure() {
     const std::string fileName = control("FilenameText").Caption();
     // A name the file system cannot hold must never reach a path outside the procedure folder.
     if (procedure::isUnfitFileName(fileName)) {
-        throw VbError(err::BadFileName, fileName);
+        tellProcedureNotSaved(fileName, VbError(err::BadFileName, fileName));
+        return;
     }
     const std::string path = vars().ProcedureFolder + fileName;
     const auto& files = platform().files();
@@ -62,12 +65,22 @@ void ModifyProcedure::saveProcedure() {
     }
     const auto count =
         static_cast<std::size_t>(std::clamp(vars().WaypointCount, 0, WaypointCapacity));
-    procedure::writeProcedureFile(
-        files, path,
+    // A record that cannot be written (a type code that is no number, a position out of every
+    // range) fails here, before the file is touched, and ends the program.
+    const std::vector<std::string> lines = procedure::procedureFileLines(
         procedure::savedHeader(platform::shortDateText(platform().clock().today()),
                                vars().VersionText),
         std::span<const WaypointRecord>(vars().Waypoints.data(), count),
         procedure::savedWaypointLine);
+    try {
+        procedure::writeLines(files, path, lines);
+    } catch (const VbError& e) {
+        if (e.number() == err::FileNotFound || e.number() == err::PathNotFound) {
+            throw;
+        }
+        tellProcedureNotSaved(fileName, e);
+        return;
+    }
 
     vars().DefaultLatHemisphere = control("NLatOption").Value() ? 'N' : 'S';
     vars().DefaultLongHemisphere = control("ELongOption").Value() ? 'E' : 'W';
@@ -78,6 +91,16 @@ void ModifyProcedure::saveProcedure() {
     settings.PrintLine(vars().DefaultMagVarSide);
     settings.Close();
     Unload();
+}
+
+// The file system refused or failed the procedure file. The earlier file of that name is as it
+// was and the procedure stays in the editor, so the user can change the name and save again.
+void ModifyProcedure::tellProcedureNotSaved(const std::string& fileName, const VbError& failure) {
+    program().reportProblem(failure.what());
+    MsgBox("I could not save the procedure as " + fileName + ".\r\n" +
+               errorDescription(failure.number()),
+           toolkit::mb::OKOnly | toolkit::mb::Critical, "Procedure not saved.");
+    control("AptNameText").SetFocus();
 }
 
 }  // namespace velkaro

@@ -41,12 +41,6 @@ bool endsInOlderMark(std::string_view comment) {
     return last == '0' || last == '1' || last == '2';
 }
 
-// Earlier saves wrote a latitude that rounds to 0 as a lone "." (the mask writes no whole digit
-// for 0): that is the equator, not the older coordinate form.
-bool isLatitudeText(std::string_view text) {
-    return IsNumberText(text) || Trim(text) == ".";
-}
-
 std::string missingDataText(const std::string& path, std::size_t line) {
     return path + ": line " + std::to_string(line) +
            ": a waypoint line without exactly twelve fields";
@@ -172,9 +166,11 @@ bool isUnfitFileName(std::string_view fileName) {
     if (fileName.empty()) {
         return true;
     }
+    // A "?" is left to the file system: it stands in a listed name for a character the
+    // program's text cannot hold, and saving that file again must reach it.
     for (const char c : fileName) {
         if (static_cast<unsigned char>(c) < 32 ||
-            std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
+            std::string_view("\\/:*\"<>|").find(c) != std::string_view::npos) {
             return true;
         }
     }
@@ -252,10 +248,11 @@ std::string savedWaypointLine(const WaypointRecord& record) {
         lon = MaskFormat(StrictNumber(SignedNumberText(
                              positionFromDegreesMinutes(record.LonDeg, record.LonMin))),
                          "####.######");
-        // The mask writes a position that rounds to 0 as a lone point, which the reader takes
-        // for no number at all (and so for a broken file); the equator is written as "0".
+        // The mask writes a position that rounds to 0 as a lone point. The program reads that
+        // as 0, but the equator and the prime meridian go out as "0", which every reader of
+        // procedure files takes for a number.
         for (std::string* position : {&lat, &lon}) {
-            if (!IsNumberText(*position)) {
+            if (*position == ".") {
                 *position = '0';
             }
         }
@@ -266,25 +263,35 @@ std::string savedWaypointLine(const WaypointRecord& record) {
                      pair.first, pair.second, withoutTrailingBlanks(record.Restriction)});
 }
 
-void writeProcedureFile(const platform::FileSystem& files, const std::string& path,
-                        const std::string& header, std::span<const WaypointRecord> records,
-                        std::string (*lineOf)(const WaypointRecord&)) {
-    // Every line is worked out before the file is opened, so a record that cannot be written
-    // leaves the earlier file as it was.
+std::vector<std::string> procedureFileLines(const std::string& header,
+                                            std::span<const WaypointRecord> records,
+                                            std::string (*lineOf)(const WaypointRecord&)) {
     std::vector<std::string> lines;
-    lines.reserve(records.size());
+    lines.reserve(records.size() + 4);
+    lines.push_back(header);
+    lines.emplace_back();
     for (const auto& record : records) {
         lines.push_back(lineOf(record));
     }
+    lines.emplace_back();
+    lines.emplace_back(EndLine);
+    return lines;
+}
+
+void writeLines(const platform::FileSystem& files, const std::string& path,
+                const std::vector<std::string>& lines) {
     auto out = files.openForOutput(path);
-    out.PrintLine(header);
-    out.PrintLine("");
     for (const auto& line : lines) {
         out.PrintLine(line);
     }
-    out.PrintLine("");
-    out.PrintLine(EndLine);
     out.Close();
+}
+
+// A record that cannot be written fails before the file is opened, so the earlier file stays.
+void writeProcedureFile(const platform::FileSystem& files, const std::string& path,
+                        const std::string& header, std::span<const WaypointRecord> records,
+                        std::string (*lineOf)(const WaypointRecord&)) {
+    writeLines(files, path, procedureFileLines(header, records, lineOf));
 }
 
 ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::string& path,
@@ -312,7 +319,8 @@ ReadOutcome readProcedureFile(const platform::FileSystem& files, const std::stri
         const std::size_t line = in.lineNumber();
         WaypointRecord& record = table[n];
         const std::string trailer = readWaypointFields(in, record);
-        if (!isLatitudeText(record.Lat)) {
+        // A lone "." (the equator, as earlier saves wrote it) is a number and is kept as it is.
+        if (!IsNumberText(record.Lat)) {
             // The older coordinate form carries two characters after each number. A latitude
             // that is no number even without them is refused: the rewrite would otherwise cut
             // both positions again at every opening.

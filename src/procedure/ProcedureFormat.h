@@ -26,7 +26,8 @@ bool isApproachKind(std::string_view kind);
 std::string buildFileName(std::string_view icao, std::string_view basicName,
                           std::string_view transition, std::string_view kind, bool runwaySpecific);
 
-// True when a built name holds a character no Windows file name may hold, or none at all.
+// True when a built name holds a character no Windows file name may hold, or none at all; a
+// "?" is left to the file system, which takes it only for a file listed with it.
 bool isUnfitFileName(std::string_view fileName);
 
 // A picked file name taken apart again into the editor's three name boxes.
@@ -59,8 +60,15 @@ std::string rewrittenWaypointLine(const WaypointRecord& record);
 // One "W" line as the save writes it; a type code that holds no number fails (type mismatch).
 std::string savedWaypointLine(const WaypointRecord& record);
 
-// Replaces the file with the header, an empty line, one line per record, an empty line and
-// the end line; the old file stays whole when anything fails before the end.
+// The lines of a procedure file: the header, an empty line, one line per record, an empty
+// line and the end line.
+std::vector<std::string> procedureFileLines(const std::string& header,
+                                            std::span<const WaypointRecord> records,
+                                            std::string (*lineOf)(const WaypointRecord&));
+// Replaces the file with the lines; the old file stays whole when anything fails.
+void writeLines(const platform::FileSystem& files, const std::string& path,
+                const std::vector<std::string>& lines);
+// Both: every line is worked out before the file is opened.
 void writeProcedureFile(const platform::FileSystem& files, const std::string& path,
                         const std::string& header, std::span<const WaypointRecord> records,
                         std::string (*lineOf)(const WaypointRecord&));

@@ -84,11 +84,13 @@ void FindFS2000Form::Dir1_Change() {
     vars().FS2000Path = control("Dir1").Path();
 }
 
+// The highlighted entry counts, the current folder's own one included: after the user opened a
+// folder, highlighted a child and came back to the folder itself, "Done" must write what the
+// list shows highlighted, not the child the user left.
 void FindFS2000Form::Dir1_Click() {
     auto& dir1 = control("Dir1");
-    const std::string entry = dir1.List(dir1.ListIndex());
-    if (entry != dir1.Path()) {
-        vars().FS2000Path = entry;
+    if (dir1.ListIndex() >= 0) {
+        vars().FS2000Path = dir1.List(dir1.ListIndex());
     }
 }
 

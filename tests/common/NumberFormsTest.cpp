@@ -42,9 +42,21 @@ TEST(LenientNumber, TooLargeGivesLargestFiniteOfItsSign) {
 
 TEST(StrictNumber, AcceptsWellFormedNumbers) {
     const std::vector<ReadCase> cases = {
-        {"0", 0.0},        {" 47.5 ", 47.5}, {"-118", -118.0}, {"+3", 3.0},
-        {"1.", 1.0},       {".5", 0.5},      {"-.25", -0.25},  {"1e3", 1000.0},
-        {"1.5E-2", 0.015}, {"2e+2", 200.0},  {"1e-999", 0.0},  {"007", 7.0},
+        {"0", 0.0},
+        {" 47.5 ", 47.5},
+        {"-118", -118.0},
+        {"+3", 3.0},
+        {"1.", 1.0},
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"1e3", 1000.0},
+        {"1.5E-2", 0.015},
+        {"2e+2", 200.0},
+        {"1e-999", 0.0},
+        {"007", 7.0},
+        // A lone point is 0, as the position masks write 0 and hand it on.
+        {".", 0.0},
+        {" . ", 0.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StrictNumber(c.text), c.expected) << '"' << c.text << '"';
@@ -54,8 +66,8 @@ TEST(StrictNumber, AcceptsWellFormedNumbers) {
 
 TEST(StrictNumber, RejectsMalformedTextsWithTypeMismatch) {
     const std::vector<std::string> texts = {
-        "",    "   ", "1.2.3", "abc", "1e",  "1e+", "--1", "+",   ".",    "-.",
-        "1 2", "- 1", "12abc", "e5",  ".e5", "1D2", "\t1", "1,5", "0x10",
+        "",    "   ",   "1.2.3", "abc", "1e",  "1e+", "--1", "+",    "..", "-.",  "1 2",
+        "- 1", "12abc", "e5",    ".e5", "1D2", "\t1", "1,5", "0x10", "+.", ". .",
     };
     for (const auto& text : texts) {
         EXPECT_EQ(errorNumberOf([&] { StrictNumber(text); }), err::TypeMismatch)

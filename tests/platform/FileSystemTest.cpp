@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/VbError.h"
 #include "platform/FileSystem.h"
@@ -70,6 +72,55 @@ TEST_F(FileSystemTest, ComponentsMatchWithoutRegardToCase) {
     EXPECT_FALSE(files_.findExisting("C:/FS2000/Fmcwp"));
     EXPECT_FALSE(files_.findExisting("FS2000\\Fmcwp"));
     EXPECT_FALSE(files_.findExisting("E:\\"));
+}
+
+// Names on disk are UTF-8 (as Wine keeps them); the program sees them in its 8-bit text, with
+// "?" for a character that text cannot hold, and that shown name finds the same entry again.
+TEST_F(FileSystemTest, Utf8NamesOnDiskAreTheProgramsEightBitNames) {
+    const char* sids = "C:\\FS2000\\Fmcwp\\navdata\\Sids\\";
+    const fs::path cafe =
+        temp_.write("c/FS2000/Fmcwp/navdata/Sids/KSEA-CAF\xc3\x89.wsd", "caf\r\n");
+    const fs::path lodz = temp_.write(
+        "c/FS2000/Fmcwp/navdata/Sids/EPLL-\xc5\x81\xc3\x93"
+        "D\xc5\xb9.wsd",
+        "lodz\r\n");
+    temp_.makeFolder("c/Caf\xc3\xa9");
+
+    EXPECT_EQ(files_.files(sids, "*.wsd"),
+              (std::vector<std::string>{"EPLL-?\xd3"
+                                        "D?.wsd",
+                                        "KSEA-CAF\xc9.wsd", "KSEA-HAROB6.wsd"}));
+    EXPECT_EQ(files_.subfolders("C:\\"), (std::vector<std::string>{"Caf\xe9", "FS2000"}));
+    EXPECT_EQ(files_.Dir(std::string(sids) + "ksea-caf\xe9.WSD"), "KSEA-CAF\xc9.wsd");
+    EXPECT_EQ(contentsOf(std::string(sids) + "KSEA-CAF\xc9.wsd"), "caf|");
+    EXPECT_EQ(contentsOf(std::string(sids) + "epll-?\xf3"
+                                             "d?.wsd"),
+              "lodz|");
+    EXPECT_TRUE(files_.folderExists("C:\\CAF\xc9\\"));
+    EXPECT_EQ(DriveMap(files_.drives()).windowsPathOf(temp_.path() / "c/Caf\xc3\xa9"),
+              "C:\\Caf\xe9");
+
+    // A "?" finds only a name shown with it; a new file cannot have one.
+    EXPECT_EQ(errorNumberOf([&] { files_.openForInput(std::string(sids) + "KSEA-CAF?.wsd"); }),
+              err::BadFileName);
+    EXPECT_EQ(errorNumberOf([&] { files_.openForOutput(std::string(sids) + "KSEA-?.wsd"); }),
+              err::BadFileName);
+
+    // Replacing reaches the file on disk; a new name goes to disk in UTF-8.
+    for (const auto& [windowsName, host] :
+         {std::pair{std::string("KSEA-CAF\xc9.wsd"), cafe}, std::pair{std::string("EPLL-?\xd3"
+                                                                                  "D?.wsd"),
+                                                                      lodz}}) {
+        auto out = files_.openForOutput(sids + windowsName);
+        out.PrintLine("new");
+        out.Close();
+        EXPECT_EQ(temp_.read(fs::relative(host, temp_.path())), "new\r\n") << windowsName;
+    }
+    auto out = files_.openForOutput("C:\\Caf\xe9\\N\xe9 \x80.txt");
+    out.PrintLine("euro");
+    out.Close();
+    EXPECT_EQ(temp_.read("c/Caf\xc3\xa9/N\xc3\xa9 \xe2\x82\xac.txt"), "euro\r\n");
+    EXPECT_EQ(files_.files(sids, "*").size(), 3u);
 }
 
 TEST_F(FileSystemTest, ExactMatchIsPreferredOverOneDifferingInCase) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -135,16 +136,42 @@ TEST_F(TextOutputTest, NameTheHostRefusesGives75WithTheReason) {
     expectOnlyTheSettingsFile();
 }
 
-TEST_F(TextOutputTest, FolderThatRefusesWritingGives75WithTheReason) {
+// A folder or a file we may not write is "Permission denied", as Windows says for a read-only
+// file; nothing is written.
+TEST_F(TextOutputTest, FolderOrFileThatRefusesWritingGivesPermissionDenied) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "permissions do not hold back the superuser";
     }
     const fs::path folder = temp_.makeFolder("c/Locked");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(errorOf([&] { files_.openForOutput("C:\\Locked\\new.txt"); }),
-              err::PathFileAccessError);
+    EXPECT_EQ(errorOf([&] { files_.openForOutput("C:\\Locked\\new.txt"); }), err::PermissionDenied);
     EXPECT_GT(lastDetail_.size(), std::string("C:\\Locked\\new.txt: ").size());
     fs::permissions(folder, fs::perms::owner_all);
+
+    fs::permissions(temp_.path() / "c/Velkaro/Velkaro.INI", fs::perms::owner_read);
+    EXPECT_EQ(errorOf([&] {
+                  TextOutput out = files_.openForOutput("C:\\Velkaro\\Velkaro.INI");
+                  out.PrintLine("W");
+                  out.Close();
+              }),
+              err::PermissionDenied);
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), kOldSettings);
+    expectOnlyTheSettingsFile();
+}
+
+TEST(WriteFailureNumber, HostErrorsAsTheProgramNamesThem) {
+    const struct {
+        int hostError;
+        int number;
+    } cases[] = {
+        {EACCES, err::PermissionDenied}, {EROFS, err::PermissionDenied},
+        {ENOSPC, err::DiskFull},         {EDQUOT, err::DiskFull},
+        {EIO, err::DeviceIoError},       {ENAMETOOLONG, err::PathFileAccessError},
+        {0, err::PathFileAccessError},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(writeFailureNumber(c.hostError), c.number) << c.hostError;
+    }
 }
 
 }  // namespace

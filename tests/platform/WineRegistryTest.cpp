@@ -28,6 +28,7 @@ TEST(WineRegistryTest, ReadsTheValueFormsWineWrites) {
         "\"Wide\"=hex(2):43,00,3a,00,5c,00,\\\n"
         "  46,00,e9,00,00,00\n"
         "\"Escapes\"=\"tab\\there\\x41\\x00e9\\101\"\n"
+        "\"Lodz\"=\"\\x0141\\x00f3d\\x017a\\x20ac\"\n"
         "\"dup\"=\"first\"\n"
         "\"DUP\"=\"second\"\n"
         "[Software\\\\Empty] 1700000000\n"
@@ -42,12 +43,16 @@ TEST(WineRegistryTest, ReadsTheValueFormsWineWrites) {
     EXPECT_EQ(registry.value(key, "Count")->type, 4u);
     EXPECT_EQ(text(registry, key, "Count"), std::string("\x2a\0\0\0", 4));
     EXPECT_EQ(text(registry, key, "Bin"), "\x01\x02\xff");
-    // UTF-16 text comes out as UTF-8, the form host file names take.
-    EXPECT_EQ(text(registry, key, "Wide"), std::string("C:\\F\xc3\xa9") + '\0');
+    // Wide text comes out as the program's 8-bit text, as the registry's ANSI calls give it:
+    // "?" for a character it cannot hold.
+    EXPECT_EQ(text(registry, key, "Wide"), std::string("C:\\F\xe9") + '\0');
     EXPECT_EQ(text(registry, key, "Escapes"), std::string("tab\there"
-                                                          "A\xc3\xa9"
+                                                          "A\xe9"
                                                           "A") +
                                                   '\0');
+    EXPECT_EQ(text(registry, key, "Lodz"), std::string("?\xf3"
+                                                       "d?\x80") +
+                                               '\0');
     EXPECT_EQ(text(registry, key, "dup"), std::string("second") + '\0');
     EXPECT_TRUE(registry.keyExists("Software\\Empty"));
     EXPECT_TRUE(registry.keyExists("Software\\Microsoft"));  // holds only subkeys

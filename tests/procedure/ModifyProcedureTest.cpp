@@ -351,15 +351,41 @@ TEST_F(ModifyProcedureTest, SaveFailures) {
     EXPECT_EQ(app().messageHistory().back().title, "Complete filename.");
     EXPECT_EQ(vars().Response, "1");
 
-    // A name no file can have takes the unknown-error branch and writes nothing.
-    type("AptNameText", "K*");
-    type("BasicNameText", "..\\X");
+    // A name no file can have, or one that would leave the folder: nothing is written, and the
+    // editor stays open with the procedure so the user can mend the name.
+    addFix("ABC", "47", "30", "122", "15");
+    for (const char* basicName : {"X", "..\\X"}) {
+        SCOPED_TRACE(basicName);
+        program->user().erase(editor("AptNameText"));
+        type("AptNameText", "K*");
+        program->user().erase(editor("BasicNameText"));
+        type("BasicNameText", basicName);
+        click("SaveCommand");
+        EXPECT_EQ(lastMessage(),
+                  (Lines{"I could not save the procedure as K*-" + std::string(basicName) + ".wsd.",
+                         "Bad file name or number"}));
+        EXPECT_EQ(app().messageHistory().back().title, "Procedure not saved.");
+        EXPECT_EQ(app().messageHistory().back().icon, toolkit::MessageIcon::Critical);
+        EXPECT_FALSE(app().ended());
+        EXPECT_EQ(app().focus(), &editor("AptNameText"));
+        EXPECT_EQ(vars().WaypointCount, 1);
+        EXPECT_EQ(editor("WaypointList").ListCount(), 1);
+        EXPECT_EQ(machine.fileSystem().files(Sids, "*"), std::vector<std::string>{});
+        EXPECT_EQ(machine.readFile(Ini), "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
+    }
+
+    // A type code that holds no number still ends the program.
+    program->user().erase(editor("AptNameText"));
+    type("AptNameText", "KSEA");
+    program->user().erase(editor("BasicNameText"));
+    type("BasicNameText", "X");
+    vars().Waypoints[0].TypeCode = "X";
     click("SaveCommand");
     EXPECT_EQ(lastMessage(), (Lines{"An unknown error has crept in.", ""}));
     EXPECT_EQ(app().messageHistory().back().title, "Program termination happens now.");
     EXPECT_TRUE(app().ended());
     EXPECT_EQ(app().exitStatus(), 1);
-    EXPECT_EQ(machine.readFile(Ini), "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
+    EXPECT_EQ(machine.fileSystem().files(Sids, "*"), std::vector<std::string>{});
 }
 
 TEST_F(ModifyProcedureTest, AMissingProcedureFolderEndsTheSaveBeforeAnythingIsWritten) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "support/TextLines.h"
 
 #include "EditorRig.h"
@@ -52,6 +57,50 @@ TEST_F(OpenProcedureTest, PickingAnArrivalOpensItForChangeAndSavesItWithoutAQues
                     "W,SEA,,0,47.435278,-122.309722,116.80,0,0,0,0,",
                     "W,HAROB,,0,-33.5,151.25,0,250,8000,11000,3,",
                     "W,TOP,,0,047.5,-122.25,0,0,0,5000,1,", "", "End of Terminal Procedure"}));
+}
+
+// Wine keeps file names as UTF-8. The picker lists them in the program's 8-bit text, "?" for a
+// character that text cannot hold, and opening and saving reach the file on disk; once they
+// were shown as "KSEA-CAFÃ‰.wsd".
+TEST_F(OpenProcedureTest, NamesOnDiskInUtf8AreListedOpenedAndSavedAsTheSameFiles) {
+    const auto sids = *machine.drives().hostRoot('C') / "FS2000/Fmcwp/navdata/Sids";
+    const struct {
+        const char* onDisk;
+        std::string listed;
+        std::string basicName;
+    } cases[] = {
+        {"KSEA-CAF\xc3\x89.wsd", "KSEA-CAF\xc9.wsd", "CAF\xc9"},
+        {"EPLL-\xc5\x81\xc3\x93"
+         "D\xc5\xb9.wsd",
+         "EPLL-?\xd3"
+         "D?.wsd",
+         "?\xd3"
+         "D?"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(sids / c.onDisk, std::ios::binary) << ThreeWaypoints;
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        pick("D", Sids);
+        const auto& list = app().form("PickFile")["FileList"];
+        ASSERT_EQ(list.ListCount(), 2);
+        open("D", Sids, c.listed.c_str());
+        ASSERT_TRUE(app().isShown("ModifyProcedure"));
+        EXPECT_EQ(vars().ProcedureFileName, c.listed);
+        EXPECT_EQ(editor("BasicNameText").Text(), c.basicName);
+        EXPECT_EQ(vars().WaypointCount, 3);
+        click("SaveCommand");
+        EXPECT_EQ(messageCount(), 0u);
+        EXPECT_FALSE(app().isLoaded("ModifyProcedure"));
+        std::ifstream in(sids / c.onDisk, std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        EXPECT_EQ(first, "; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35\r");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sids),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 TEST_F(OpenProcedureTest, ARunwayDepartureTicksTheBoxAndAnUpperCaseEndingOpensWithoutTransition) {

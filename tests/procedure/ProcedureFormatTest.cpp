@@ -68,8 +68,10 @@ TEST(ProcedureNamingTest, TakesPickedNamesApartAlsoOutsideTheRule) {
 
 TEST(ProcedureNamingTest, NamesAWindowsFileCannotHoldAreUnfit) {
     EXPECT_FALSE(isUnfitFileName("KSEA-HAROB6.wsd"));
-    for (const char* bad : {"", "KS\\A-X.wsd", "K/S-X.wsd", "K:-X.wsd", "K*-X.wsd", "K?-X.wsd",
-                            "K\"-X.wsd", "K<-X.wsd", "K>-X.wsd", "K|-X.wsd"}) {
+    // A "?" stands for a character a listed name holds that the program's text cannot.
+    EXPECT_FALSE(isUnfitFileName("KSEA-?OD?.wsd"));
+    for (const char* bad : {"", "KS\\A-X.wsd", "K/S-X.wsd", "K:-X.wsd", "K*-X.wsd", "K\"-X.wsd",
+                            "K<-X.wsd", "K>-X.wsd", "K|-X.wsd"}) {
         EXPECT_TRUE(isUnfitFileName(bad)) << bad;
     }
 }
@@ -103,6 +105,11 @@ TEST(SavedLineTest, WorksOutFieldsFromTheRecord) {
     EXPECT_EQ(savedWaypointLine(typedFix("EQ", "0", "30", "", "15")), "W,EQ,,0,.5,.25,0,0,0,0,0,");
     EXPECT_EQ(savedWaypointLine(typedFix("P", "47", "0", "-33", "56.766667")),
               "W,P,,0,47.,-33.946111,0,0,0,0,0,");
+
+    // A lone point is the number 0, as a type code and as typed whole-degree minutes.
+    WaypointRecord point = typedFix("PT", "47", ".", "-122", " . ");
+    point.TypeCode = ".";
+    EXPECT_EQ(savedWaypointLine(point), "W,PT,,0,47.,-122.,0,0,0,0,0,");
 
     WaypointRecord bad = abc;
     bad.TypeCode = "X";

@@ -26,12 +26,13 @@ class FaultInjectionTest : public ::testing::Test, public EditorRig {
   protected:
     void SetUp() override { machine.writeFile(Ini, Settings); }
 
-    // Starts the program; every write to a file named `failing` then fails midway.
-    void startFailing(const std::string& failing) {
+    // Starts the program; every write to a file named `failing` then fails midway with the
+    // failure number given.
+    void startFailing(const std::string& failing, int number = err::DeviceIoError) {
         start();
         program->setProblemReporter([this](const std::string& text) { problems.push_back(text); });
         program->platform().files().setWriteFaultHook(
-            [failing](const std::string& path) { return path != failing; });
+            [failing](const std::string& path) { return path != failing; }, number);
     }
     std::vector<std::string> namesIn(const char* folder) const {
         return machine.fileSystem().files(folder, "*");
@@ -43,18 +44,25 @@ class FaultInjectionTest : public ::testing::Test, public EditorRig {
     std::vector<std::string> problems;
 };
 
+// The procedure file cannot be written: the earlier file stays byte for byte, the user is told
+// why, and the editor keeps the procedure for a save under another name or after the cause is
+// mended. The settings file failing after a complete procedure file still ends the program.
 TEST_F(FaultInjectionTest, AFailingSaveLeavesTheProcedureAndTheSettingsAsTheyWere) {
     const std::string arrival = std::string(Stars) + "KSEA-CHINS4.SEA.tr";
     const std::string approach = std::string(Approaches) + "KSEA-ILS16R.wap";
     struct Case {
         const char* what;
         std::string failing;
-        bool create;  // a new approach saved over an existing file, after the question
-        bool procedureWritten;
+        int number;
+        bool create;              // a new approach saved over an existing file, after the question
+        const char* description;  // nothing: the settings file failed and the program ended
     } cases[] = {
-        {"modified arrival", arrival, false, false},
-        {"new approach over an old one", approach, true, false},
-        {"settings after the procedure", Ini, false, true},
+        {"modified arrival, disk full", arrival, err::DiskFull, false, "Disk full"},
+        {"new approach over an old one, not allowed", approach, err::PermissionDenied, true,
+         "Permission denied"},
+        {"modified arrival, access refused", arrival, err::PathFileAccessError, false,
+         "Path/File access error"},
+        {"settings after the procedure", Ini, err::DeviceIoError, false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,8 +70,10 @@ TEST_F(FaultInjectionTest, AFailingSaveLeavesTheProcedureAndTheSettingsAsTheyWer
         machine.writeFile(approach, Procedure);
         machine.writeFile(Ini, Settings);
         problems.clear();
-        startFailing(c.failing);
+        startFailing(c.failing, c.number);
+        const char* fileName = "KSEA-CHINS4.SEA.tr";
         if (c.create) {
+            fileName = "KSEA-ILS16R.wap";
             create("J", Approaches);
             type("AptNameText", "ksea");
             type("BasicNameText", "ils16r");
@@ -73,31 +83,60 @@ TEST_F(FaultInjectionTest, AFailingSaveLeavesTheProcedureAndTheSettingsAsTheyWer
             open("S", Stars, "KSEA-CHINS4.SEA.tr");
             ASSERT_EQ(vars().WaypointCount, 2);
         }
+        const int count = vars().WaypointCount;
         click("SaveCommand");
 
-        EXPECT_TRUE(app().ended());
-        EXPECT_EQ(lastBox().title, "Program termination happens now.");
-        EXPECT_EQ(lastBox().lines,
-                  std::vector<std::string>({"An unknown error has crept in.", ""}));
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(c.failing + ": the file could not be written completely"),
                   std::string::npos)
             << problems[0];
         EXPECT_EQ(machine.readFile(Ini), Settings);
         EXPECT_EQ(machine.readFile(approach), Procedure);
-        if (c.procedureWritten) {
+        if (c.description == nullptr) {
+            EXPECT_TRUE(app().ended());
+            EXPECT_EQ(lastBox().title, "Program termination happens now.");
+            EXPECT_EQ(lastBox().lines,
+                      std::vector<std::string>({"An unknown error has crept in.", ""}));
             // The procedure was complete before the settings were begun: it opens again whole.
             std::array<WaypointRecord, 3> table{};
             EXPECT_NE(machine.readFile(arrival), Procedure);
             EXPECT_EQ(
                 procedure::readProcedureFile(machine.fileSystem(), arrival, false, table).count, 2);
         } else {
+            EXPECT_FALSE(app().ended());
+            EXPECT_EQ(lastBox().title, "Procedure not saved.");
+            EXPECT_EQ(lastBox().icon, toolkit::MessageIcon::Critical);
+            EXPECT_EQ(lastBox().lines,
+                      std::vector<std::string>(
+                          {"I could not save the procedure as " + std::string(fileName) + ".",
+                           c.description}));
             EXPECT_EQ(machine.readFile(arrival), Procedure);
+            EXPECT_TRUE(app().isShown("ModifyProcedure"));
+            EXPECT_EQ(vars().WaypointCount, count);
+            EXPECT_EQ(editor("WaypointList").ListCount(), count);
+            EXPECT_EQ(vars().DefaultLatHemisphere, "N");
         }
         EXPECT_EQ(namesIn(Stars), std::vector<std::string>{"KSEA-CHINS4.SEA.tr"});
         EXPECT_EQ(namesIn(Approaches), std::vector<std::string>{"KSEA-ILS16R.wap"});
         EXPECT_EQ(namesIn("C:\\Velkaro\\"), std::vector<std::string>{"Velkaro.INI"});
     }
+}
+
+// Once the cause is gone, the same click saves the procedure the editor kept.
+TEST_F(FaultInjectionTest, TheKeptProcedureSavesOnceTheFileMayBeWritten) {
+    const std::string arrival = std::string(Stars) + "KSEA-CHINS4.SEA.tr";
+    machine.writeFile(arrival, Procedure);
+    startFailing(arrival, err::DiskFull);
+    open("S", Stars, "KSEA-CHINS4.SEA.tr");
+    click("SaveCommand");
+    ASSERT_EQ(lastBox().title, "Procedure not saved.");
+    program->platform().files().setWriteFaultHook({});
+    click("SaveCommand");
+    EXPECT_FALSE(app().isLoaded("ModifyProcedure"));
+    std::array<WaypointRecord, 3> table{};
+    EXPECT_NE(machine.readFile(arrival), Procedure);
+    EXPECT_EQ(procedure::readProcedureFile(machine.fileSystem(), arrival, false, table).count, 2);
+    EXPECT_EQ(machine.readFile(Ini), "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
 }
 
 TEST_F(FaultInjectionTest, AFailingSettingsWriteOfTheFolderChooserKeepsTheOldFileAndTheChoice) {

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include "common/Windows1252.h"
+
 namespace velkaro::toolkit::qt {
 
 int pixels(int twips) {
@@ -33,14 +35,14 @@ QColor viewColour(std::uint32_t rgb) {
                   static_cast<int>(rgb & 0xFF));
 }
 
+// The program's texts are Windows-1252 bytes ("KSEA-CAFÉ.wsd", "€"); what the window cannot
+// hand back in them arrives as "?".
 QString viewText(std::string_view text) {
-    // The program's texts are single bytes; Latin-1 shows every one of them.
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(utf8FromWindows1252(text));
 }
 
 std::string modelText(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return windows1252FromUtf8(text.toStdString());
 }
 
 QString captionLines(std::string_view caption) {
