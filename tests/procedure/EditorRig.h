@@ -72,10 +72,9 @@ class EditorRig {
         v.VersionText = "2.35";
         v.IniFileName = Ini;
         v.FS2000Path = "C:\\FS2000";
-        // Letters as characters: GCC 12 warns falsely (-Wrestrict) on one-letter literals here.
-        v.DefaultLatHemisphere = 'N';
-        v.DefaultLongHemisphere = 'W';
-        v.DefaultMagVarSide = 'W';
+        v.DefaultLatHemisphere = "N";
+        v.DefaultLongHemisphere = "W";
+        v.DefaultMagVarSide = "W";
         app().start("InitialLoad");
     }
 
