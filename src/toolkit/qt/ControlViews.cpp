@@ -13,6 +13,7 @@
 
 #include "toolkit/qt/Drawings.h"
 #include "toolkit/qt/ListViews.h"
+#include "toolkit/qt/PixelLines.h"
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
 
@@ -340,7 +341,9 @@ class MarkButtonView : public Base, public ControlView {
 // --- frame --------------------------------------------------------------------------------
 
 // Drawn as Windows draws a frame: an etched line round it whose top runs through the middle
-// of the caption, which stands in a gap of the line near the left.
+// of the caption, which stands in a gap of the line near the left. The frame paints its own
+// colour only inside the line, so a picture beneath it still shows round the caption; a frame
+// without a caption has its line along its top edge, clear of the controls near its top.
 class FrameView : public QGroupBox, public ControlView {
   public:
     FrameView(Control& control, QWidget* parent, UserInput& input)
@@ -348,9 +351,6 @@ class FrameView : public QGroupBox, public ControlView {
           ControlView(control, input),
           bordered_(control.styleHint() != "noframe") {
         prepared(this, control);
-        // A frame is a panel of its own colour: a form's picture does not show through it and
-        // run behind the captions of its controls.
-        setAutoFillBackground(true);
     }
     QWidget* widget() override { return this; }
 
@@ -367,26 +367,53 @@ class FrameView : public QGroupBox, public ControlView {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QFontMetrics metrics(font());
-        const int lineY = metrics.height() / 2;
+        constexpr int indent = 8;
+        constexpr int gap = 2;
+        const QRect text(indent, 0, metrics.horizontalAdvance(caption_) + 2 * gap,
+                         metrics.height());
         if (bordered_) {
-            const QRect r = rect().adjusted(0, lineY, -1, -1);
-            p.setPen(palette().color(QPalette::Dark));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            p.setPen(palette().color(QPalette::Light));
-            p.drawRect(r.adjusted(1, 1, 0, 0));
+            paintBorder(p, caption_.isEmpty() ? 0 : metrics.height() / 2, text);
+        } else {
+            p.fillRect(rect(), palette().color(QPalette::Window));
         }
         if (!caption_.isEmpty()) {
-            constexpr int indent = 8;
-            constexpr int gap = 2;
-            const QRect text(indent, 0, metrics.horizontalAdvance(caption_) + 2 * gap,
-                             metrics.height());
-            p.fillRect(text, palette().color(QPalette::Window));
             style()->drawItemText(&p, text, Qt::AlignCenter, palette(), isEnabled(), caption_,
                                   QPalette::WindowText);
         }
     }
 
   private:
+    // The dark line with the light one a line's width below and right of it, on whole device
+    // pixels, and the frame's colour within.
+    void paintBorder(QPainter& p, int lineY, const QRect& text) {
+        const int t = lineThickness(p);
+        const int right = width() - 2;
+        const int bottom = height() - 2;
+        const QRect top = deviceLine(p, {0, lineY}, {right, lineY}, t);
+        const QRect sides[] = {
+            deviceLine(p, {0, lineY}, {0, bottom}, t),
+            deviceLine(p, {right, lineY}, {right, bottom}, t),
+            deviceLine(p, {0, bottom}, {right, bottom}, t),
+        };
+        fillDevicePixels(p, QRect(top.topLeft(), sides[2].bottomRight() + QPoint(t, t)),
+                         palette().color(QPalette::Window));
+        // The top line leaves a gap for the caption.
+        QRect before = top;
+        QRect after;
+        if (!caption_.isEmpty()) {
+            const QRect gap = deviceLine(p, {text.left(), lineY}, {text.right(), lineY}, t);
+            before.setRight(gap.left() - 1);
+            after = QRect(QPoint(gap.right() + 1, top.top()), top.bottomRight());
+        }
+        const QPoint etch(t, t);
+        for (const auto& [colour, shift] : {std::pair{palette().color(QPalette::Dark), QPoint()},
+                                            std::pair{palette().color(QPalette::Light), etch}}) {
+            for (const QRect& line : {before, after, sides[0], sides[1], sides[2]}) {
+                fillDevicePixels(p, line.translated(shift), colour);
+            }
+        }
+    }
+
     bool bordered_;
     QString caption_;
 };
@@ -394,7 +421,8 @@ class FrameView : public QGroupBox, public ControlView {
 // --- line ---------------------------------------------------------------------------------
 
 // A line runs from (left, top) to (left + width, top + height) of its container. The widget
-// covers the rectangle between the two ends, one pixel more each way.
+// covers the logical pixels between the two ends with one more on every side, so that the
+// device pixels the line takes at any scale lie well inside it.
 class LineView : public QWidget, public ControlView {
   public:
     LineView(Control& control, QWidget* parent, UserInput& input)
@@ -414,8 +442,7 @@ class LineView : public QWidget, public ControlView {
         from_ = QPoint(pixels(geometry.left), pixels(geometry.top));
         to_ =
             QPoint(pixels(geometry.left + geometry.width), pixels(geometry.top + geometry.height));
-        const QRect box = QRect(from_, to_).normalized().adjusted(0, 0, 1, 1);
-        setGeometry(box);
+        setGeometry(QRect(from_, to_).normalized().adjusted(-1, -1, 2, 2));
         update();
     }
     void paintEvent(QPaintEvent*) override {
@@ -423,9 +450,8 @@ class LineView : public QWidget, public ControlView {
             return;
         }
         QPainter painter(this);
-        painter.setPen(QPen(viewColour(control_->ForeColor()), 1));
         const QPoint origin = geometry().topLeft();
-        painter.drawLine(from_ - origin, to_ - origin);
+        drawPixelLine(painter, from_ - origin, to_ - origin, viewColour(control_->ForeColor()));
     }
 
   private:
