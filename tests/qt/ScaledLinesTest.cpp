@@ -126,5 +126,30 @@ TEST(ScaledLines, EveryLineOfEveryFormShowsAtItsScaledPlaceAtEveryScale) {
     EXPECT_GT(checked, 20);  // the editor's dividers and the frames of five forms
 }
 
+TEST(ScaledLines, NoControlTouchesALineOrIsHiddenUnderOne) {
+    for (const std::string& name : ProgramWindow::formNames()) {
+        SCOPED_TRACE(name);
+        ProgramWindow program(name);
+        const std::vector<WindowLine> lines =
+            windowLines(program, renderedAt(program.window(), 1.0));
+        for (const auto& control : program.form().controls()) {
+            QWidget* widget = program.view().widget(*control);
+            const ControlKind kind = control->kind();
+            const bool drawn = kind == ControlKind::Line || kind == ControlKind::Frame ||
+                               kind == ControlKind::Picture || kind == ControlKind::Label;
+            if (drawn || !widget->isVisibleTo(&program.window())) {
+                continue;
+            }
+            // The control with the blank pixel round it that keeps it apart from a line.
+            const QRect area = QRect(widget->mapTo(&program.window(), QPoint(0, 0)), widget->size())
+                                   .adjusted(-1, -1, 1, 1);
+            for (const WindowLine& line : lines) {
+                EXPECT_FALSE(area.intersects(QRect(line.from, line.to).normalized()))
+                    << control->name() << " touches " << line.what;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkaro::toolkit::qt::test
