@@ -33,6 +33,7 @@ class MessageDialog : public QDialog {
 
   protected:
     void reject() override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void addButton(const char* caption, int answer, bool isDefault);
