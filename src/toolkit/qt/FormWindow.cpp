@@ -107,7 +107,9 @@ void FormWindow::closeByProgram() {
 void FormWindow::showPlaced(const FormWindow* opener) {
     if (!isVisible()) {
         if (!placed_) {
-            placeCentred(*this, opener != nullptr && opener->placed() ? opener : nullptr);
+            const bool overOpener = opener != nullptr && opener->placed();
+            placeCentred(*this, overOpener ? opener->lastFrame() : QRect(),
+                         overOpener ? opener->lastFrameMargins() : frameMarginsLike(nullptr));
             placed_ = true;
         } else if (keptFrame_.isValid()) {
             // The frame goes back where it was, pulled onto the screen; the client area is
@@ -118,6 +120,18 @@ void FormWindow::showPlaced(const FormWindow* opener) {
         }
     }
     show();
+}
+
+QRect FormWindow::lastFrame() const {
+    return isVisible() || !keptFrame_.isValid() ? frameGeometry() : keptFrame_;
+}
+
+QSize FormWindow::lastFrameMargins() const {
+    // The window manager frames every window alike, so another shown window tells as well.
+    const QSize margins = isVisible() || !keptFrame_.isValid()
+                              ? frameGeometry().size() - size()
+                              : keptFrame_.size() - keptClient_.size();
+    return margins != QSize(0, 0) ? margins : frameMarginsLike(nullptr);
 }
 
 void FormWindow::hidePlaced() {

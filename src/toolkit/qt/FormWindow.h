@@ -38,6 +38,10 @@ class FormWindow : public QWidget {
     void hidePlaced();
     // Whether the window has been shown and so has a place of its own.
     bool placed() const { return placed_; }
+    // The window's frame where it is, or where it was last when hidden; and how much larger
+    // than the client area the frame was.
+    QRect lastFrame() const;
+    QSize lastFrameMargins() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

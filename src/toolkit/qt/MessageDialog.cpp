@@ -89,7 +89,8 @@ MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
     row->addStretch(1);
     fitToContents(title, parent);
     // Placed before it is shown, the box keeps this place: Qt moves only a box never placed.
-    placeCentred(*this, parent);
+    const bool overParent = parent != nullptr && parent->isVisible();
+    placeCentred(*this, overParent ? parent->frameGeometry() : QRect(), frameMarginsLike(parent));
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {

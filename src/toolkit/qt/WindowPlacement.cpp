@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -59,7 +58,7 @@ namespace {
 // Watches a window until it has a frame, then centres it by that frame and goes.
 class CentreWhenFramed : public QObject {
   public:
-    CentreWhenFramed(QWidget& window, const QWidget* over)
+    CentreWhenFramed(QWidget& window, const QRect& over)
         : QObject(&window), window_(window), over_(over) {
         window.installEventFilter(this);
     }
@@ -70,9 +69,7 @@ class CentreWhenFramed : public QObject {
         const QRect frame = window_.frameGeometry();
         if (moved && frame.size() != window_.size()) {
             window_.removeEventFilter(this);
-            const QRect over =
-                over_ != nullptr && over_->isVisible() ? over_->frameGeometry() : QRect();
-            window_.move(centredPlace(frame.size(), over, availableScreenArea(over)));
+            window_.move(centredPlace(frame.size(), over_, availableScreenArea(over_)));
             deleteLater();
         }
         return false;
@@ -80,18 +77,15 @@ class CentreWhenFramed : public QObject {
 
   private:
     QWidget& window_;
-    QPointer<const QWidget> over_;
+    QRect over_;
 };
 
 }  // namespace
 
-void placeCentred(QWidget& window, const QWidget* over) {
-    const bool shown = over != nullptr && over->isVisible();
-    const QRect area = shown ? over->frameGeometry() : QRect();
-    const QSize margins = frameMarginsLike(over);
-    window.move(centredPlace(window.size() + margins, area, availableScreenArea(area)));
+void placeCentred(QWidget& window, const QRect& over, const QSize& margins) {
+    window.move(centredPlace(window.size() + margins, over, availableScreenArea(over)));
     if (margins == QSize(0, 0)) {
-        new CentreWhenFramed(window, shown ? over : nullptr);
+        new CentreWhenFramed(window, over);
     }
 }
 

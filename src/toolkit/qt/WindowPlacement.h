@@ -24,8 +24,9 @@ QRect availableScreenArea(const QRect& around);
 QSize frameMarginsLike(const QWidget* window);
 
 // Places a window that is about to be shown for the first time, centred as centredPlace() has
-// it, over the shown window `over` or else the screen. When no shown window tells how large the
-// frame will be, it is centred once more as soon as the window manager has framed it.
-void placeCentred(QWidget& window, const QWidget* over);
+// it over the frame `over` (or the screen when it is not valid), taking its own frame to be
+// `margins` larger than its client area. When that is not known (no margins), it is centred
+// once more as soon as the window manager has framed it.
+void placeCentred(QWidget& window, const QRect& over, const QSize& margins);
 
 }  // namespace velkaro::toolkit::qt
