@@ -88,6 +88,20 @@ TEST(WindowDetails, AFormMovedPartlyOffTheScreenComesBackWhollyOnItAtTheSameHeig
     EXPECT_EQ(sample->frameGeometry().left(), screen.left() + 30);
 }
 
+TEST(WindowDetails, AFormOpenedFromOneThatHidItselfOpensOverWhereThatOneWas) {
+    ViewFixture f;
+    FormWindow* sample = f.view->window("Sample");
+    sample->move(sample->pos() + QPoint(-70, 50));
+    const QPoint centre = sample->frameGeometry().center();
+    f.control("OpenCommand").Click = [&f] {
+        f.app.hide("Sample");
+        f.app.show("Other");
+    };
+    qobject_cast<QAbstractButton*>(f.widget("OpenCommand"))->click();
+    ASSERT_FALSE(sample->isVisible());
+    EXPECT_LE((f.view->window("Other")->frameGeometry().center() - centre).manhattanLength(), 1);
+}
+
 TEST(WindowDetails, AMessageBoxIsCentredOverItsFormOrElseTheScreen) {
     ViewFixture f;
     FormWindow* sample = f.view->window("Sample");
