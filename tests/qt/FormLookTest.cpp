@@ -142,19 +142,23 @@ TEST(FormLook, AFocusMarkSharesNoPixelWithTheCaption) {
     EXPECT_GT(captions, 0);
 }
 
-TEST(FormLook, EveryEnabledCaptionContrastsWithWhatLiesBehindIt) {
+TEST(FormLook, EveryCaptionContrastsWithWhatLiesBehindIt) {
     for (const std::string& name : ProgramWindow::formNames()) {
         ProgramWindow program(name);
         const QImage shown = renderedAt(program.window(), 1.0);
         for (const auto& control : program.form().controls()) {
             QWidget* widget = program.view().widget(*control);
             if (control->kind() != ControlKind::Label || control->Caption().empty() ||
-                !control->Enabled() || !widget->isVisibleTo(&program.window())) {
+                !widget->isVisibleTo(&program.window())) {
                 continue;
             }
             SCOPED_TRACE(name + " " + control->name());
             const QImage behind = withoutWidget(program, *widget);
-            const QRgb text = viewColour(control->ForeColor()).rgb();
+            // A disabled caption is drawn in the palette's grey.
+            const QRgb text =
+                control->Enabled()
+                    ? viewColour(control->ForeColor()).rgb()
+                    : widget->palette().color(QPalette::Disabled, QPalette::WindowText).rgb();
             const QRgb fill = widget->palette().color(QPalette::Window).rgb();
             double least = 21;
             for (const QPoint& ink : differences(shown, behind)) {
