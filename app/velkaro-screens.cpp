@@ -9,7 +9,7 @@
 #include <QPixmap>
 
 #include "program/Program.h"
-#include "scenario/ScenarioMachine.h"
+#include "scenario/SampleMachine.h"
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/QtView.h"
 
@@ -17,17 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using velkaro::scenario::ScenarioMachine;
-
-// The sample folder's simulator on drive C:, and a settings file that names it, as a first
-// run of the program would have written it.
-void prepareMachine(ScenarioMachine& machine, const fs::path& demoPrefix) {
-    const auto drive = machine.drives().hostRoot('C');
-    fs::copy(demoPrefix / "drive_c", *drive,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    machine.registry().setString("Software\\Microsoft\\Microsoft Games\\Flight Simulator\\7.0",
-                                 "path", "C:\\FS2000");
-    machine.writeFile("C:\\Velkaro\\Velkaro.INI", "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
-}
 
 velkaro::Program* startProgram(ScenarioMachine& machine,
                                velkaro::toolkit::MessagePresenter& presenter) {
@@ -42,7 +31,7 @@ velkaro::Program* startProgram(ScenarioMachine& machine,
 // Renders one form on a machine of its own, so that every form starts from a fresh program.
 bool renderForm(const std::string& name, const fs::path& demoPrefix, const fs::path& outFolder) {
     ScenarioMachine machine;
-    prepareMachine(machine, demoPrefix);
+    velkaro::scenario::installSampleSimulator(machine, demoPrefix);
     velkaro::toolkit::DefaultPresenter presenter;
     velkaro::Program* program = startProgram(machine, presenter);
     if (program == nullptr) {
@@ -50,12 +39,7 @@ bool renderForm(const std::string& name, const fs::path& demoPrefix, const fs::p
     }
     auto& app = program->app();
     velkaro::toolkit::qt::QtView view(app, program->user());
-    // The forms that depend on the procedure chosen in the menu show as for a new departure.
-    auto& vars = program->vars();
-    if (vars.ProcedureKind.empty()) {
-        vars.ProcedureKind = 'E';
-        vars.ProcedureFolder = vars.FS2000Path + "\\Fmcwp\\navdata\\Sids\\";
-    }
+    velkaro::scenario::chooseNewDepartureUnlessChosen(*program);
     app.runEvent([&] { app.form(name); });
     velkaro::toolkit::qt::FormWindow* window = view.window(name);
     if (app.ended() || window == nullptr) {
@@ -94,7 +78,7 @@ int main(int argc, char** argv) {
     {
         ScenarioMachine machine;
         velkaro::toolkit::DefaultPresenter presenter;
-        prepareMachine(machine, demoPrefix);
+        velkaro::scenario::installSampleSimulator(machine, demoPrefix);
         if (velkaro::Program* program = startProgram(machine, presenter)) {
             names = program->app().formNames();
         }

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         velkaro::Program program(*platform, presenter);
         velkaro::toolkit::qt::QtView view(program.app(), program.user());
         view.setEndWhenNoWindowShown(true);
+        presenter.setOwner([&view] { return view.messageOwner(); });
         try {
             program.start();
         } catch (const std::exception& failure) {

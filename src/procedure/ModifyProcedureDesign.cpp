@@ -60,7 +60,8 @@ void ModifyProcedure::layOutControls() {
     listBox("WaypointList").at(120, 3060, 1800, 3600).tab(16);
     button("MoveDown", "Move Down").at(120, 6700, 1800, 330).tab(18).setEnabled(false);
 
-    // The launch buttons, small squares with their labels beside them.
+    // The launch buttons, small squares with their labels beside them. They stand clear of the
+    // divider on their left, in line with the boxes below them.
     const struct {
         const char* button;
         const char* label;
@@ -74,7 +75,7 @@ void ModifyProcedure::layOutControls() {
     };
     int top = 2400;
     for (const auto& launcher : launchers) {
-        button(launcher.button, "").at(2000, top, 255, 255).tab(launcher.tab).style("square");
+        button(launcher.button, "").at(2040, top, 255, 255).tab(launcher.tab).style("square");
         label(launcher.label, launcher.caption).at(2320, top, 1320, 255);
         top += 340;
     }

@@ -153,10 +153,9 @@ TEST(QtView, TheFocusOfButtonsAndOptionsIsShownWhereTheModelPutsIt) {
     }
 }
 
-TEST(QtView, AFrameIsAPanelThatHidesWhatLiesBehindIt) {
+TEST(QtView, AFrameTakesItsDesignedColour) {
     ViewFixture f;
     QWidget* frame = f.widget("HemisphereFrame");
-    EXPECT_TRUE(frame->autoFillBackground());
     f.control("HemisphereFrame").setBackColor(LightGrey);
     EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "toolkit/qt/BorderViews.h"
 #include "toolkit/qt/Drawings.h"
 #include "toolkit/qt/ListViews.h"
 #include "toolkit/qt/ProgramLook.h"
@@ -54,20 +54,6 @@ void ControlView::place(const Geometry& geometry) {
     widget()->setGeometry(pixelRect(geometry));
 }
 
-namespace {
-
-Qt::Alignment horizontal(Alignment alignment) {
-    switch (alignment) {
-        case Alignment::Center:
-            return Qt::AlignHCenter;
-        case Alignment::Right:
-            return Qt::AlignRight;
-        case Alignment::Left:
-            break;
-    }
-    return Qt::AlignLeft;
-}
-
 // A design's colour for one role. A text colour holds only while the control is enabled, so
 // that a disabled control shows the palette's grey text; a background holds in every state.
 void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t rgb) {
@@ -83,12 +69,31 @@ void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t rgb) {
     widget->setPalette(palette);
 }
 
-// Starts every widget the same way: the person's clicks never move Qt's focus by themselves,
-// because the model decides where the focus goes (a leave handler may refuse to let it go).
-template <class W>
-W* prepared(W* widget, const Control& control) {
+// The person's clicks never move Qt's focus by themselves, because the model decides where
+// the focus goes (a leave handler may refuse to let it go).
+void prepareWidget(QWidget* widget, const Control& control) {
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setFont(viewFont(control.fontStyle()));
+}
+
+namespace {
+
+Qt::Alignment horizontal(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        case Alignment::Right:
+            return Qt::AlignRight;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Starts every widget the same way through prepareWidget().
+template <class W>
+W* prepared(W* widget, const Control& control) {
+    prepareWidget(widget, control);
     return widget;
 }
 
@@ -329,102 +334,6 @@ class MarkButtonView : public Base, public ControlView {
     }
 };
 
-// --- frame --------------------------------------------------------------------------------
-
-// Drawn as Windows draws a frame: an etched line round it whose top runs through the middle
-// of the caption, which stands in a gap of the line near the left.
-class FrameView : public QGroupBox, public ControlView {
-  public:
-    FrameView(Control& control, QWidget* parent, UserInput& input)
-        : QGroupBox(parent),
-          ControlView(control, input),
-          bordered_(control.styleHint() != "noframe") {
-        prepared(this, control);
-        // A frame is a panel of its own colour: a form's picture does not show through it and
-        // run behind the captions of its controls.
-        setAutoFillBackground(true);
-    }
-    QWidget* widget() override { return this; }
-
-  protected:
-    void applyOwn(Property property) override {
-        if (property == Property::Caption) {
-            caption_ = captionLines(control_->Caption());
-            setTitle(literalCaption(control_->Caption()));
-            update();
-        } else if (property == Property::BackColor && control_->BackColor() != ButtonFace) {
-            setColour(this, QPalette::Window, control_->BackColor());
-        }
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QFontMetrics metrics(font());
-        const int lineY = metrics.height() / 2;
-        if (bordered_) {
-            const QRect r = rect().adjusted(0, lineY, -1, -1);
-            p.setPen(palette().color(QPalette::Dark));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            p.setPen(palette().color(QPalette::Light));
-            p.drawRect(r.adjusted(1, 1, 0, 0));
-        }
-        if (!caption_.isEmpty()) {
-            constexpr int indent = 8;
-            constexpr int gap = 2;
-            const QRect text(indent, 0, metrics.horizontalAdvance(caption_) + 2 * gap,
-                             metrics.height());
-            p.fillRect(text, palette().color(QPalette::Window));
-            style()->drawItemText(&p, text, Qt::AlignCenter, palette(), isEnabled(), caption_,
-                                  QPalette::WindowText);
-        }
-    }
-
-  private:
-    bool bordered_;
-    QString caption_;
-};
-
-// --- line ---------------------------------------------------------------------------------
-
-// A line runs from (left, top) to (left + width, top + height) of its container. The widget
-// covers the rectangle between the two ends, one pixel more each way.
-class LineView : public QWidget, public ControlView {
-  public:
-    LineView(Control& control, QWidget* parent, UserInput& input)
-        : QWidget(parent), ControlView(control, input) {
-        prepared(this, control);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    QWidget* widget() override { return this; }
-
-  protected:
-    void applyOwn(Property property) override {
-        if (property == Property::ForeColor) {
-            update();
-        }
-    }
-    void place(const Geometry& geometry) override {
-        from_ = QPoint(pixels(geometry.left), pixels(geometry.top));
-        to_ =
-            QPoint(pixels(geometry.left + geometry.width), pixels(geometry.top + geometry.height));
-        const QRect box = QRect(from_, to_).normalized().adjusted(0, 0, 1, 1);
-        setGeometry(box);
-        update();
-    }
-    void paintEvent(QPaintEvent*) override {
-        if (control_ == nullptr) {
-            return;
-        }
-        QPainter painter(this);
-        painter.setPen(QPen(viewColour(control_->ForeColor()), 1));
-        const QPoint origin = geometry().topLeft();
-        painter.drawLine(from_ - origin, to_ - origin);
-    }
-
-  private:
-    QPoint from_;
-    QPoint to_;
-};
-
 // --- picture ------------------------------------------------------------------------------
 
 class PictureView : public QWidget, public ControlView {
@@ -477,10 +386,10 @@ ControlView* makeControlView(Control& control, QWidget* parent, UserInput& input
             view = new MarkButtonView<QCheckBox>(control, parent, input);
             break;
         case ControlKind::Frame:
-            view = new FrameView(control, parent, input);
+            view = makeFrameView(control, parent, input);
             break;
         case ControlKind::Line:
-            view = new LineView(control, parent, input);
+            view = makeLineView(control, parent, input);
             break;
         case ControlKind::Picture:
             view = new PictureView(control, parent, input);

@@ -34,6 +34,12 @@ class ControlView {
     UserInput& input_;
 };
 
+// Starts a control's widget as every one starts: no focus of Qt's own (the model decides where
+// the focus goes) and the control's designed font.
+void prepareWidget(QWidget* widget, const Control& control);
+// Gives one role of the widget's palette a design's colour; a text colour only while enabled.
+void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t rgb);
+
 // The widget for a control of any kind, as a child of parent (the form's window or the frame
 // that contains it).
 ControlView* makeControlView(Control& control, QWidget* parent, UserInput& input);

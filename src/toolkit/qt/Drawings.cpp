@@ -188,16 +188,19 @@ void paintMenuScene(QPainter& p, const QRectF& r) {
     paintTitle(p, r);
 }
 
-// A runway seen from above on a grass field, its threshold and number at the near end.
+// A runway seen from above on a grass field, its threshold and number at the near end. The file
+// picker's caption and box stand on the upper left of it and its list on the right, so the
+// runway crosses the lower part and the grass under the caption stays light enough for black
+// text to read.
 void paintRunwayPlan(QPainter& p, const QRectF& r) {
     QLinearGradient grass(r.topLeft(), r.bottomRight());
-    grass.setColorAt(0.0, QColor(0x6d, 0x8f, 0x55));
+    grass.setColorAt(0.0, QColor(0x7c, 0x9e, 0x62));
     grass.setColorAt(1.0, QColor(0x4b, 0x6b, 0x3c));
     p.fillRect(r, grass);
 
     p.save();
-    p.translate(at(r, 0.24, 0.5));
-    p.rotate(-18);
+    p.translate(at(r, 0.55, 0.78));
+    p.rotate(80);
     const double length = r.height() * 1.3;
     const double width = r.width() * 0.14;
     const QRectF strip(-width / 2, -length / 2, width, length);

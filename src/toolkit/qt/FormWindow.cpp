@@ -18,6 +18,10 @@ namespace velkaro::toolkit::qt {
 FormWindow::FormWindow(Form& form, UserInput& input)
     : QWidget(nullptr), form_(&form), input_(input) {
     setObjectName(QString::fromStdString(form.name()));
+    // A form keeps its designed size: its title bar offers no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::NoFocus);
     // The program's own colours, also where something changed the application's meanwhile.
     setPalette(programPalette());
@@ -88,6 +92,7 @@ void FormWindow::applyForm() {
         return;
     }
     setWindowTitle(titleBarText(form_->Caption()));
+    setAccessibleName(accessibleWindowName(*form_));
     setFixedSize(pixels(form_->Width()), pixels(form_->Height()));
 }
 
@@ -108,20 +113,38 @@ void FormWindow::showPlaced(const FormWindow* opener) {
     if (!isVisible()) {
         if (!placed_) {
             const bool overOpener = opener != nullptr && opener->placed();
-            const QRect over = overOpener ? opener->frameGeometry() : QRect();
-            // The window's own frame is not known before it is first shown: the opener's is
-            // the best guess.
-            const QSize margins =
-                overOpener ? opener->frameGeometry().size() - opener->size() : QSize(0, 0);
-            const QSize frame = size() + margins;
-            move(centredPlace(frame, over, availableScreenArea(over)));
+            placeCentred(*this, overOpener ? opener->lastFrame() : QRect(),
+                         overOpener ? opener->lastFrameMargins() : frameMarginsLike(nullptr));
             placed_ = true;
-        } else {
-            const QRect frame = frameGeometry();
-            move(keptOnScreen(frame.topLeft(), frame.size(), availableScreenArea(frame)));
+        } else if (keptFrame_.isValid()) {
+            // The frame goes back where it was, pulled onto the screen; the client area is
+            // placed, as its own offset within the frame is known and the frame is not yet.
+            const QPoint frame = keptOnScreen(keptFrame_.topLeft(), keptFrame_.size(),
+                                              availableScreenArea(keptFrame_));
+            setGeometry(QRect(frame + (keptClient_.topLeft() - keptFrame_.topLeft()), size()));
         }
     }
     show();
+}
+
+QRect FormWindow::lastFrame() const {
+    return isVisible() || !keptFrame_.isValid() ? frameGeometry() : keptFrame_;
+}
+
+QSize FormWindow::lastFrameMargins() const {
+    // The window manager frames every window alike, so another shown window tells as well.
+    const QSize margins = isVisible() || !keptFrame_.isValid()
+                              ? frameGeometry().size() - size()
+                              : keptFrame_.size() - keptClient_.size();
+    return margins != QSize(0, 0) ? margins : frameMarginsLike(nullptr);
+}
+
+void FormWindow::hidePlaced() {
+    if (isVisible()) {
+        keptFrame_ = frameGeometry();
+        keptClient_ = geometry();
+    }
+    hide();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

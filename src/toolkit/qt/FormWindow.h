@@ -35,8 +35,14 @@ class FormWindow : public QWidget {
     // screen without one), afterwards where it was when it was hidden; always wholly on the
     // screen.
     void showPlaced(const FormWindow* opener);
+    // Hides the window, keeping its place to come back to.
+    void hidePlaced();
     // Whether the window has been shown and so has a place of its own.
     bool placed() const { return placed_; }
+    // The window's frame where it is, or where it was last when hidden; and how much larger
+    // than the client area the frame was.
+    QRect lastFrame() const;
+    QSize lastFrameMargins() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +58,10 @@ class FormWindow : public QWidget {
     std::vector<ControlView*> ordered_;
     bool closingByProgram_ = false;
     bool placed_ = false;
+    // Where the window was when it was last hidden: its frame and its client area. A hidden
+    // window has no frame, so the frame's place is taken while it still has one.
+    QRect keptFrame_;
+    QRect keptClient_;
 };
 
 }  // namespace velkaro::toolkit::qt

@@ -1,5 +1,7 @@
 #include "toolkit/qt/Icons.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -8,16 +10,18 @@ namespace velkaro::toolkit::qt {
 
 namespace {
 
-QPixmap transparentPixmap(int size) {
-    QPixmap pixmap(size, size);
+QPixmap transparentPixmap(int size, double devicePixelRatio) {
+    const int device = static_cast<int>(std::ceil(size * devicePixelRatio));
+    QPixmap pixmap(device, device);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
 }  // namespace
 
-QPixmap folderPixmap(bool open, int size) {
-    QPixmap pixmap = transparentPixmap(size);
+QPixmap folderPixmap(bool open, int size, double devicePixelRatio) {
+    QPixmap pixmap = transparentPixmap(size, devicePixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size / 16.0;
@@ -50,8 +54,16 @@ QPixmap folderPixmap(bool open, int size) {
     return pixmap;
 }
 
-QPixmap criticalPixmap(int size) {
-    QPixmap pixmap = transparentPixmap(size);
+QIcon folderIcon(bool open, int size) {
+    QIcon icon;
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        icon.addPixmap(folderPixmap(open, size, ratio));
+    }
+    return icon;
+}
+
+QPixmap criticalPixmap(int size, double devicePixelRatio) {
+    QPixmap pixmap = transparentPixmap(size, devicePixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(1.0, 1.0, size - 2.0, size - 2.0);

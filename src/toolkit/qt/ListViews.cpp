@@ -113,8 +113,8 @@ class FolderLinesView : public LinesView {
   protected:
     void fill() override {
         clear();
-        const QIcon open(folderPixmap(true, 16));
-        const QIcon closed(folderPixmap(false, 16));
+        const QIcon open = folderIcon(true, 16);
+        const QIcon closed = folderIcon(false, 16);
         for (const FolderEntry& entry : control_->folderEntries()) {
             auto* line = new QListWidgetItem(entry.open ? open : closed, viewText(entry.name));
             line->setData(Qt::UserRole, entry.depth);

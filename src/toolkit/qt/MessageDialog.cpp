@@ -34,6 +34,7 @@ constexpr int FrameAllowance = 16;
 MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
     : QDialog(parent), answer_(box.buttons == MessageButtons::YesNo ? mb::No : mb::OK) {
     setWindowModality(Qt::ApplicationModal);
+    // A box of fixed size: no maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     // The program's own colours and the forms' font, whatever the application was given.
@@ -41,6 +42,9 @@ MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
     setFont(viewFont({}));
     const QString title = titleBarText(box.title);
     setWindowTitle(title);
+    // A box without a title is named by its first line.
+    setAccessibleName(box.title.empty() && !box.lines.empty() ? viewText(box.lines.front())
+                                                              : viewText(box.title));
 
     QStringList lines;
     for (const std::string& line : box.lines) {
@@ -57,7 +61,7 @@ MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
     if (box.icon == MessageIcon::Critical) {
         icon_ = new QLabel(this);
         icon_->setObjectName("MessageIcon");
-        icon_->setPixmap(criticalPixmap(IconSize));
+        icon_->setPixmap(criticalPixmap(IconSize, devicePixelRatioF()));
         icon_->setFixedSize(IconSize, IconSize);
         message->addWidget(icon_, 0, Qt::AlignTop);
     }
@@ -82,6 +86,17 @@ MessageDialog::MessageDialog(const MessageBoxRecord& box, QWidget* parent)
     }
     row->addStretch(1);
     fitToContents(title, parent);
+    // Placed before it is shown, the box keeps this place: Qt moves only a box never placed.
+    const bool overParent = parent != nullptr && parent->isVisible();
+    placeCentred(*this, overParent ? parent->frameGeometry() : QRect(), frameMarginsLike(parent));
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+    // The screen it opens on may draw at another ratio than the one it was made for.
+    if (icon_ != nullptr && icon_->pixmap().devicePixelRatio() != devicePixelRatioF()) {
+        icon_->setPixmap(criticalPixmap(IconSize, devicePixelRatioF()));
+    }
+    QDialog::showEvent(event);
 }
 
 void MessageDialog::addButton(const char* caption, int answer, bool isDefault) {

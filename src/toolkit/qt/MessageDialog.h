@@ -31,6 +31,9 @@ class MessageDialog : public QDialog {
     // the forms' own, and room for the window's icon and its buttons.
     static int titleRoom(const QString& title);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void addButton(const char* caption, int answer, bool isDefault);
     void fitToContents(const QString& title, const QWidget* parent);

@@ -1,6 +1,10 @@
 #include "toolkit/qt/ProgramLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -20,6 +24,62 @@ constexpr std::uint32_t HighlightColour = 0x0078D7;
 constexpr std::uint32_t ButtonLightColour = 0xE3E3E3;
 constexpr std::uint32_t ButtonShadowColour = 0xA0A0A0;
 constexpr std::uint32_t DarkShadowColour = 0x696969;
+
+// The logical pixels a caption's ink takes, found by drawing it alone at the painter's scale:
+// the glyphs' real shapes, not their line boxes. Empty when nothing was drawn.
+template <class Draw>
+QRect inkOf(const QPainter& painter, const QRect& area, Draw&& draw) {
+    const double scale = std::max(std::abs(painter.deviceTransform().m11()), 1.0);
+    QImage mask((QSizeF(area.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (mask.isNull()) {
+        return {};
+    }
+    mask.fill(Qt::transparent);
+    mask.setDevicePixelRatio(scale);
+    {
+        QPainter maskPainter(&mask);
+        maskPainter.setFont(painter.font());
+        maskPainter.translate(-area.topLeft());
+        draw(maskPainter);
+    }
+    int left = mask.width();
+    int top = mask.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    auto logical = [scale](int device) { return static_cast<int>(std::floor(device / scale)); };
+    return QRect(QPoint(logical(left), logical(top)), QPoint(logical(right), logical(bottom)))
+        .translated(area.topLeft());
+}
+
+// A focus rectangle where it is wanted, with each side moved out as far as needed (but not past
+// the limit) to leave a blank pixel between it and the caption's ink.
+QRect clearOf(const QRect& wanted, const QRect& limit, const QRect& ink) {
+    if (ink.isEmpty()) {
+        return wanted;
+    }
+    constexpr int room = 2;
+    return QRect(QPoint(std::max(limit.left(), std::min(wanted.left(), ink.left() - room)),
+                        std::max(limit.top(), std::min(wanted.top(), ink.top() - room))),
+                 QPoint(std::min(limit.right(), std::max(wanted.right(), ink.right() + room)),
+                        std::min(limit.bottom(), std::max(wanted.bottom(), ink.bottom() + room))));
+}
+
+// The width of a button's or a drop-down list's border, which a focus rectangle stays inside.
+constexpr int BorderWidth = 2;
 
 }  // namespace
 
@@ -91,9 +151,16 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
-    // Fusion only tints a focused button's outline; Windows draws the dotted rectangle inside.
+    // Fusion only tints a focused button's outline; Windows draws the dotted rectangle inside,
+    // and here it never runs through the caption of a small button.
     if (element == CE_PushButton && (option->state & State_HasFocus) != 0) {
-        const QRect inside = option->rect.adjusted(4, 4, -4, -4);
+        const QRect ink = inkOf(*painter, option->rect, [&](QPainter& mask) {
+            proxy()->drawControl(CE_PushButtonLabel, option, &mask, widget);
+        });
+        const QRect& r = option->rect;
+        const QRect inside =
+            clearOf(r.adjusted(4, 4, -4, -4),
+                    r.adjusted(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth), ink);
         paintFocusRectangle(*painter, inside, option->palette.color(QPalette::Button));
     }
 }
@@ -101,11 +168,19 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    // The drive list marks its focus round the chosen drive, as the other controls do.
-    if (control == CC_ComboBox && (option->state & State_HasFocus) != 0) {
+    // The drive list marks its focus round the chosen drive, as the other controls do, clear
+    // of the drive's name.
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ComboBox && combo != nullptr && (option->state & State_HasFocus) != 0) {
         const QRect field = subControlRect(control, option, SC_ComboBoxEditField, widget);
-        paintFocusRectangle(*painter, field.adjusted(-1, -1, 1, 1),
-                            option->palette.color(QPalette::Button));
+        const QRect ink = inkOf(*painter, option->rect, [&](QPainter& mask) {
+            proxy()->drawControl(CE_ComboBoxLabel, combo, &mask, widget);
+        });
+        const QRect& r = option->rect;
+        const QRect limit(QPoint(r.left() + BorderWidth, r.top() + BorderWidth),
+                          QPoint(field.right() + 1, r.bottom() - BorderWidth));
+        const QRect around = clearOf(field.adjusted(-1, -1, 1, 1), limit, ink);
+        paintFocusRectangle(*painter, around, option->palette.color(QPalette::Button));
     }
 }
 

@@ -7,7 +7,7 @@
 namespace velkaro::toolkit::qt {
 
 int QtMessagePresenter::present(const MessageBoxRecord& box) {
-    MessageDialog dialog(box, QApplication::activeWindow());
+    MessageDialog dialog(box, owner_ ? owner_() : QApplication::activeWindow());
     dialog.exec();
     return dialog.answer();
 }

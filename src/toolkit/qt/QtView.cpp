@@ -115,6 +115,14 @@ void QtView::settle() {
     endIfNoWindowShown();
 }
 
+QWidget* QtView::messageOwner() const {
+    if (actingWindow_ != nullptr && actingWindow_->isVisible()) {
+        return actingWindow_.data();
+    }
+    auto* active = dynamic_cast<FormWindow*>(QApplication::activeWindow());
+    return active != nullptr && active->isVisible() ? active : nullptr;
+}
+
 void QtView::syncFocus() {
     Control* focus = app_.focus();
     if (focus == nullptr) {
@@ -185,7 +193,7 @@ const FormWindow* QtView::openerWindow(const FormWindow& shown) const {
 
 void QtView::formHidden(Form& form) {
     if (const auto it = windows_.find(&form); it != windows_.end()) {
-        it->second->hide();
+        it->second->hidePlaced();
     }
 }
 

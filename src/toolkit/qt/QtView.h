@@ -33,6 +33,9 @@ class QtView : public ApplicationObserver, private UserInput {
     void setEndWhenNoWindowShown(bool ends) { endWhenNoWindowShown_ = ends; }
     // Brings Qt's focus to the model's focus owner; the program calls it after start-up.
     void settle();
+    // The window a message box belongs over: the shown window of the person's action being
+    // run, else the active form's, else none.
+    QWidget* messageOwner() const;
 
     // --- ApplicationObserver ------------------------------------------------------------
     void formLoaded(Form& form) override;

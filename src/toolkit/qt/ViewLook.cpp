@@ -62,6 +62,18 @@ QString titleBarText(std::string_view caption) {
     return caption.empty() ? QStringLiteral(" ") : viewText(caption);
 }
 
+QString accessibleWindowName(const Form& form) {
+    if (!form.Caption().empty()) {
+        return viewText(form.Caption());
+    }
+    for (const auto& control : form.controls()) {
+        if (control->kind() == ControlKind::Frame && !control->Caption().empty()) {
+            return captionLines(control->Caption());
+        }
+    }
+    return {};
+}
+
 std::string drawingName(const Control& control) {
     const std::string& hint = control.styleHint();
     constexpr std::string_view prefix = "picture:";

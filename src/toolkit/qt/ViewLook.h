@@ -12,6 +12,7 @@
 class QFontMetrics;
 
 #include "toolkit/Control.h"
+#include "toolkit/Form.h"
 
 namespace velkaro::toolkit::qt {
 
@@ -35,6 +36,10 @@ QString captionLines(std::string_view caption);
 // A window's title: a window system shows the program's name for an empty title, so a window
 // designed without one gets a blank, which shows nothing.
 QString titleBarText(std::string_view caption);
+
+// The name a screen reader gives a form's window: its caption, or for a form designed without
+// one the caption of its first captioned frame, which titles the form inside.
+QString accessibleWindowName(const Form& form);
 
 // The style hint's drawing name ("picture:menu"), else the control's caption.
 std::string drawingName(const Control& control);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QScreen>
+#include <QWidget>
 
 namespace velkaro::toolkit::qt {
 
@@ -34,6 +36,57 @@ QRect availableScreenArea(const QRect& around) {
         }
     }
     return best == nullptr ? QRect(0, 0, 1024, 768) : best->availableGeometry();
+}
+
+QSize frameMarginsLike(const QWidget* window) {
+    auto margins = [](const QWidget* shown) {
+        return shown->frameGeometry().size() - shown->size();
+    };
+    if (window != nullptr && window->isVisible()) {
+        return margins(window);
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->isVisible() && other->isWindow() && margins(other) != QSize(0, 0)) {
+            return margins(other);
+        }
+    }
+    return {0, 0};
+}
+
+namespace {
+
+// Watches a window until it has a frame, then centres it by that frame and goes.
+class CentreWhenFramed : public QObject {
+  public:
+    CentreWhenFramed(QWidget& window, const QRect& over)
+        : QObject(&window), window_(window), over_(over) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Show;
+        const QRect frame = window_.frameGeometry();
+        if (moved && frame.size() != window_.size()) {
+            window_.removeEventFilter(this);
+            window_.move(centredPlace(frame.size(), over_, availableScreenArea(over_)));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    QRect over_;
+};
+
+}  // namespace
+
+void placeCentred(QWidget& window, const QRect& over, const QSize& margins) {
+    window.move(centredPlace(window.size() + margins, over, availableScreenArea(over)));
+    if (margins == QSize(0, 0)) {
+        new CentreWhenFramed(window, over);
+    }
 }
 
 }  // namespace velkaro::toolkit::qt

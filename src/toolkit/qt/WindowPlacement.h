@@ -2,7 +2,6 @@
 
 #include <QRect>
 
-class QScreen;
 class QWidget;
 
 namespace velkaro::toolkit::qt {
@@ -18,5 +17,16 @@ QPoint keptOnScreen(const QPoint& place, const QSize& frame, const QRect& screen
 
 // The free area of the screen the rectangle lies on most, else of the primary screen.
 QRect availableScreenArea(const QRect& around);
+
+// How much larger than its client area a window's frame will be, before the window is shown
+// and the window manager has framed it: as much as the given window's frame, or else any
+// shown window's (the window manager frames them alike); nothing when no window is shown.
+QSize frameMarginsLike(const QWidget* window);
+
+// Places a window that is about to be shown for the first time, centred as centredPlace() has
+// it over the frame `over` (or the screen when it is not valid), taking its own frame to be
+// `margins` larger than its client area. When that is not known (no margins), it is centred
+// once more as soon as the window manager has framed it.
+void placeCentred(QWidget& window, const QRect& over, const QSize& margins);
 
 }  // namespace velkaro::toolkit::qt
