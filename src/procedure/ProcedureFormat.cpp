@@ -81,6 +81,21 @@ std::string readWaypointFields(platform::TextInput& in, WaypointRecord& record) 
     return nextField(in);
 }
 
+// Fields 9 and 10 from the lower and the upper altitude: an upper altitude of exactly "0"
+// means one altitude or none.
+AltitudePair altitudePair(std::string lower, std::string upper) {
+    if (Trim(upper) != "0") {
+        return {std::move(lower), std::move(upper)};
+    }
+    return {std::move(upper), std::move(lower)};
+}
+
+// The program reads a lone point (blanks aside) as 0, and the editor keeps a box's text as it
+// was typed; every other reader of procedure files wants a digit, so the save writes "0".
+std::string savedNumberText(std::string text) {
+    return TrimmedView(text) == "." ? std::string("0") : text;
+}
+
 enum class LineKind { Comment, Skipped, Waypoint };
 
 LineKind kindOf(std::string_view firstField) {
@@ -200,10 +215,7 @@ PickedName takeNameApart(std::string_view fileName) {
 }
 
 AltitudePair altitudePairOf(const WaypointRecord& record) {
-    if (Trim(record.Alt2.view()) != "0") {
-        return {withoutTrailingBlanks(record.Alt1), withoutTrailingBlanks(record.Alt2)};
-    }
-    return {withoutTrailingBlanks(record.Alt2), withoutTrailingBlanks(record.Alt1)};
+    return altitudePair(withoutTrailingBlanks(record.Alt1), withoutTrailingBlanks(record.Alt2));
 }
 
 double positionFromDegreesMinutes(std::string_view degrees, std::string_view minutes) {
@@ -248,19 +260,18 @@ std::string savedWaypointLine(const WaypointRecord& record) {
         lon = MaskFormat(StrictNumber(SignedNumberText(
                              positionFromDegreesMinutes(record.LonDeg, record.LonMin))),
                          "####.######");
-        // The mask writes a position that rounds to 0 as a lone point. The program reads that
-        // as 0, but the equator and the prime meridian go out as "0", which every reader of
-        // procedure files takes for a number.
-        for (std::string* position : {&lat, &lon}) {
-            if (*position == ".") {
-                *position = '0';
-            }
-        }
+        // The mask writes a position that rounds to 0 (the equator, the prime meridian) as a
+        // lone point.
+        lat = savedNumberText(std::move(lat));
+        lon = savedNumberText(std::move(lon));
     }
-    const AltitudePair pair = altitudePairOf(record);
+    // A typed upper altitude of "." is 0 and so one altitude, as a typed "0" is.
+    const AltitudePair pair = altitudePair(savedNumberText(withoutTrailingBlanks(record.Alt1)),
+                                           savedNumberText(withoutTrailingBlanks(record.Alt2)));
     return joinLine({"W", withoutTrailingBlanks(record.Name), "", typeCode, lat, lon,
-                     withoutTrailingBlanks(record.Freq), withoutTrailingBlanks(record.Airspeed),
-                     pair.first, pair.second, withoutTrailingBlanks(record.Restriction)});
+                     savedNumberText(withoutTrailingBlanks(record.Freq)),
+                     savedNumberText(withoutTrailingBlanks(record.Airspeed)), pair.first,
+                     pair.second, withoutTrailingBlanks(record.Restriction)});
 }
 
 std::vector<std::string> procedureFileLines(const std::string& header,

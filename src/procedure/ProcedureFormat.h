@@ -58,6 +58,7 @@ std::string savedHeader(std::string_view dateText, std::string_view version);
 // One "W" line as the rewrite of a converted file writes it: positions exactly as stored.
 std::string rewrittenWaypointLine(const WaypointRecord& record);
 // One "W" line as the save writes it; a type code that holds no number fails (type mismatch).
+// A number field or worked-out position that is a lone point goes out as "0".
 std::string savedWaypointLine(const WaypointRecord& record);
 
 // The lines of a procedure file: the header, an empty line, one line per record, an empty

@@ -111,6 +111,29 @@ TEST(SavedLineTest, WorksOutFieldsFromTheRecord) {
     point.TypeCode = ".";
     EXPECT_EQ(savedWaypointLine(point), "W,PT,,0,47.,-122.,0,0,0,0,0,");
 
+    // Typed into the number boxes, a lone point goes out as 0; as the upper altitude of a band
+    // it is 0 and so leaves one altitude, as a typed "0" does.
+    const struct {
+        const char* freq;
+        const char* airspeed;
+        const char* alt1;
+        const char* alt2;
+        const char* line;
+    } points[] = {
+        {".", " . ", ".", ".", "W,PT,,0,47.,-122.,0,0,0,0,3,"},
+        {"116.80", "250", "5000", ".", "W,PT,,0,47.,-122.,116.80,250,0,5000,3,"},
+        {"0", "0", ".", "9000", "W,PT,,0,47.,-122.,0,0,0,9000,3,"},
+    };
+    for (const auto& p : points) {
+        WaypointRecord typed = typedFix("PT", "47", "", "-122", "");
+        typed.Freq = p.freq;
+        typed.Airspeed = p.airspeed;
+        typed.Alt1 = p.alt1;
+        typed.Alt2 = p.alt2;
+        typed.Restriction = "3";
+        EXPECT_EQ(savedWaypointLine(typed), p.line) << p.alt1 << " / " << p.alt2;
+    }
+
     WaypointRecord bad = abc;
     bad.TypeCode = "X";
     try {
