@@ -194,28 +194,38 @@ bool matchesFrom(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
-}  // namespace
-
-FileSystem::FileSystem(DriveMap drives) : drives_(std::move(drives)) {}
-
-std::optional<fs::path> FileSystem::findExisting(std::string_view windowsPath) const {
+// The host entry a Windows path names: a folder when the path ends in "\" or is a root, else
+// an entry of the kind asked for. Each name is looked up as it is; a "?" is no wildcard here.
+std::optional<fs::path> findPath(const DriveMap& drives, std::string_view windowsPath, Kind kind) {
     const auto parsed = parseWindowsPath(windowsPath);
     if (!parsed || anyIllegal(parsed->components, parsed->components.size())) {
         return std::nullopt;
     }
-    const auto root = drives_.hostRoot(parsed->drive);
+    const auto root = drives.hostRoot(parsed->drive);
     if (!root) {
         return std::nullopt;
     }
     const std::size_t count = parsed->components.size();
     if (count == 0 || parsed->namesFolder) {
-        return findFolder(*root, parsed->components, count);
+        return kind == Kind::File ? std::nullopt : findFolder(*root, parsed->components, count);
     }
     const auto folder = findFolder(*root, parsed->components, count - 1);
     if (!folder) {
         return std::nullopt;
     }
-    return findEntry(*folder, parsed->components.back(), Kind::Any);
+    return findEntry(*folder, parsed->components.back(), kind);
+}
+
+}  // namespace
+
+FileSystem::FileSystem(DriveMap drives) : drives_(std::move(drives)) {}
+
+std::optional<fs::path> FileSystem::findExisting(std::string_view windowsPath) const {
+    return findPath(drives_, windowsPath, Kind::Any);
+}
+
+bool FileSystem::fileExists(std::string_view windowsPath) const {
+    return findPath(drives_, windowsPath, Kind::File).has_value();
 }
 
 fs::path FileSystem::hostPathForNewFile(std::string_view windowsPath) const {

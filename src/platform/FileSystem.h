@@ -28,6 +28,8 @@ class FileSystem {
 
     // The host path of an existing file or folder, or nothing.
     std::optional<std::filesystem::path> findExisting(std::string_view windowsPath) const;
+    // Whether the path names an existing file (not a folder); no name in it is a pattern.
+    bool fileExists(std::string_view windowsPath) const;
     // The host path a new file at windowsPath would get: its folder must exist (76 otherwise).
     std::filesystem::path hostPathForNewFile(std::string_view windowsPath) const;
 

@@ -50,7 +50,9 @@ void ModifyProcedure::saveProcedure() {
     }
     const std::string path = vars().ProcedureFolder + fileName;
     const auto& files = platform().files();
-    if (procedure::asksBeforeOverwrite(vars().ProcedureKind) && !files.Dir(path).empty()) {
+    // Only the file the name itself names counts: a "?" in a typed name is no wildcard, and a
+    // name that finds no file goes on to be refused without asking about another one.
+    if (procedure::asksBeforeOverwrite(vars().ProcedureKind) && files.fileExists(path)) {
         const int answer = MsgBox(
             "There is already a file by the same\r\n"
             "name as the one you want to save.\r\n"

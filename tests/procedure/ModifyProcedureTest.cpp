@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "support/TextLines.h"
 
 #include "EditorRig.h"
@@ -342,6 +347,48 @@ TEST_F(ModifyProcedureTest, TheOverwriteQuestionKeepsOrReplacesTheFile) {
     click("SaveCommand");
     EXPECT_EQ(machine.readFile(path)->substr(0, 20), "; This Terminal Proc");
     EXPECT_FALSE(app().isLoaded("ModifyProcedure"));
+}
+
+// A "?" in a typed name is no wildcard: only a file listed with "?" there (one whose name on
+// disk holds a character the program's text cannot) is asked about and replaced.
+TEST_F(ModifyProcedureTest, AQuestionMarkAsksOnlyAboutTheFileItNames) {
+    const auto sids = *machine.drives().hostRoot('C') / "FS2000/Fmcwp/navdata/Sids";
+    machine.writeFile(std::string(Sids) + "KSEA-X.wsd", "old\r\n");
+    std::ofstream(sids /
+                      "EPLL-\xc5\x81\xc3\x93"
+                      "D\xc5\xb9.wsd",
+                  std::ios::binary)
+        << "old\r\n";
+    create("E", Sids);
+    addFix("ABC", "47", "30", "122", "15");
+    type("AptNameText", "kse?");
+    type("BasicNameText", "x");
+    click("SaveCommand");  // a question here fails the test: no answer waits
+    EXPECT_EQ(lastMessage(),
+              (Lines{"I could not save the procedure as KSE?-X.wsd.", "Bad file name or number"}));
+    EXPECT_EQ(machine.readFile(std::string(Sids) + "KSEA-X.wsd"), "old\r\n");
+    EXPECT_TRUE(app().isShown("ModifyProcedure"));
+
+    program->user().erase(editor("AptNameText"));
+    type("AptNameText", "epll");
+    program->user().erase(editor("BasicNameText"));
+    type("BasicNameText",
+         "?\xd3"
+         "d?");
+    presenter.answers = {toolkit::mb::Yes};
+    click("SaveCommand");
+    EXPECT_EQ(app().messageHistory().back().lines.front(), "There is already a file by the same");
+    EXPECT_FALSE(app().isLoaded("ModifyProcedure"));
+    std::ifstream in(sids /
+                         "EPLL-\xc5\x81\xc3\x93"
+                         "D\xc5\xb9.wsd",
+                     std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35\r");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sids),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 TEST_F(ModifyProcedureTest, SaveFailures) {
