@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/VbError.h"
+#include "common/Windows1252Case.h"
 
 namespace velkaro {
 
@@ -42,25 +43,17 @@ std::string RTrim(std::string_view text) {
     return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
-// Only ASCII letters change: the texts are 8-bit and their upper half belongs to no one case
-// table.
+// The program's text is Windows-1252, and its accented letters change case too, so a name
+// typed as "café" becomes "CAFÉ" as the file system folds it.
 std::string UCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
+    std::transform(out.begin(), out.end(), out.begin(), windows1252Upper);
     return out;
 }
 
 std::string LCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    std::transform(out.begin(), out.end(), out.begin(), windows1252Lower);
     return out;
 }
 

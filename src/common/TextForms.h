@@ -12,8 +12,8 @@ std::string Trim(std::string_view text);
 std::string_view TrimmedView(std::string_view text);  // blanks on both sides
 std::string LTrim(std::string_view text);             // leading blanks
 std::string RTrim(std::string_view text);             // trailing blanks
-std::string UCase(std::string_view text);             // ASCII letters to upper case
-std::string LCase(std::string_view text);
+std::string UCase(std::string_view text);             // letters of Windows-1252 to upper case
+std::string LCase(std::string_view text);             // and to lower case
 
 // Substring from the 1-based start, at most length characters (what there is); a start below
 // 1 or a negative length fails with VbError(err::InvalidProcedureCall). length -1: to the end.

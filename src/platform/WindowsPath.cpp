@@ -3,28 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/Windows1252Case.h"
+
 namespace velkaro::platform {
 
 namespace {
-
-// Upper case in the program's 8-bit text, as Windows folds names: the ASCII letters, the
-// accented ones of the upper half and the few letters among 0x80 to 0x9F.
-char upper(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((c >= 'a' && c <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
-        return static_cast<char>(u - 0x20);
-    }
-    switch (u) {
-        case 0x9A:  // š
-        case 0x9C:  // œ
-        case 0x9E:  // ž
-            return static_cast<char>(u - 0x10);
-        case 0xFF:  // ÿ
-            return static_cast<char>(0x9F);
-        default:
-            return c;
-    }
-}
 
 // Windows ignores trailing blanks and dots of a name ("FS2000 " is "FS2000").
 std::string_view withoutTrailingBlanksAndDots(std::string_view name) {
@@ -41,7 +24,7 @@ std::optional<WindowsPath> parseWindowsPath(std::string_view path) {
         return std::nullopt;
     }
     WindowsPath parsed;
-    parsed.drive = upper(path[0]);
+    parsed.drive = windows1252Upper(path[0]);
     std::string_view rest = path.substr(2);
     parsed.namesFolder = true;  // "C:" and "C:\" are the root
     while (!rest.empty()) {
@@ -97,14 +80,15 @@ bool hasWildcard(std::string_view name) {
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return upper(x) == upper(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return windows1252Upper(x) == windows1252Upper(y);
+           });
 }
 
 bool lessIgnoringCase(std::string_view a, std::string_view b) {
     const auto folded = [](std::string_view s) {
         std::string out(s);
-        std::transform(out.begin(), out.end(), out.begin(), upper);
+        std::transform(out.begin(), out.end(), out.begin(), windows1252Upper);
         return out;
     };
     const std::string fa = folded(a);

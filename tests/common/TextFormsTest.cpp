@@ -33,12 +33,12 @@ TEST(Trimming, RemovesBlanksOnly) {
     }
 }
 
-TEST(Casing, ChangesAsciiLettersOnly) {
+TEST(Casing, ChangesTheLettersOfTheProgramsText) {
     EXPECT_EQ(UCase("ksea rwy16L-2"), "KSEA RWY16L-2");
     EXPECT_EQ(LCase("KSEA RWY16L-2"), "ksea rwy16l-2");
-    const std::string eightBit = "\xE9\xC9z";
-    EXPECT_EQ(UCase(eightBit), "\xE9\xC9Z");
-    EXPECT_EQ(LCase(eightBit), eightBit);
+    // "café œ ÿ ß÷" and "CAFÉ Œ Ÿ ß÷": ß has no upper case in the code page, ÷ is no letter.
+    EXPECT_EQ(UCase("caf\xE9 \x9C \xFF \xDF\xF7"), "CAF\xC9 \x8C \x9F \xDF\xF7");
+    EXPECT_EQ(LCase("CAF\xC9 \x8C \x9F \xDF\xF7"), "caf\xE9 \x9C \xFF \xDF\xF7");
 }
 
 TEST(Substrings, GiveWhatThereIs) {

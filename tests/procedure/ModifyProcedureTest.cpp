@@ -290,6 +290,11 @@ TEST_F(ModifyProcedureTest, AirspeedIsTestedAtEveryChangeAndNamesAreUpperCasedOr
     click("ClearDataCommand");
     EXPECT_EQ(editor("FilenameText").Caption(), "KXYZ");
     EXPECT_EQ(editor("AptNameText").Text(), "kxyz");
+
+    // Accented letters are upper-cased too: "café" names KXYZ-CAFÉ.wsd.
+    type("BasicNameText", "caf\xe9");
+    click("ClearDataCommand");
+    EXPECT_EQ(editor("FilenameText").Caption(), "KXYZ-CAF\xc9.wsd");
 }
 
 TEST_F(ModifyProcedureTest, RestrictionLayoutsAndClearing) {
