@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "common/VbError.h"
@@ -21,7 +22,8 @@ QString qtPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-// The failure of a replaced file, by the host error met, else by the device's own account.
+// The failure of a replaced file, by the host error met, else by the device's own account. The
+// unbuffered device gives no account of a failed write, so the host error names the reason.
 VbError saveFailure(const std::string& windowsPath, const QFileDevice& file, int hostError) {
     int number = writeFailureNumber(hostError);
     if (hostError == 0 && file.error() == QFileDevice::ResourceError) {
@@ -29,7 +31,9 @@ VbError saveFailure(const std::string& windowsPath, const QFileDevice& file, int
     } else if (hostError == 0 && file.error() == QFileDevice::PermissionsError) {
         number = err::PermissionDenied;
     }
-    return VbError(number, windowsPath + ": " + file.errorString().toStdString());
+    const std::string reason = hostError != 0 ? std::generic_category().message(hostError)
+                                              : file.errorString().toStdString();
+    return VbError(number, windowsPath + ": " + reason);
 }
 
 }  // namespace

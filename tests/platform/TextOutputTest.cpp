@@ -4,7 +4,10 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "common/VbError.h"
@@ -159,15 +162,59 @@ TEST_F(TextOutputTest, FolderOrFileThatRefusesWritingGivesPermissionDenied) {
     expectOnlyTheSettingsFile();
 }
 
-TEST(WriteFailureNumber, HostErrorsAsTheProgramNamesThem) {
+// A file that grows past the size the process may write fails its write with EFBIG, which the
+// program names "Disk full", as it does a disk with no room left; unlike a full disk, that needs
+// no privileges. The limit and the signal it raises are put back whatever happens.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &oldSignal_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        sigaction(SIGXFSZ, &oldSignal_, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    struct sigaction oldSignal_ {};
+};
+
+TEST_F(TextOutputTest, AFileTooLargeToWriteIsDiskFullWithTheHostsReason) {
+    int number = 0;
+    {
+        const FileSizeLimit limit(16);
+        number = errorOf([&] {
+            TextOutput out = files_.openForOutput("C:\\Velkaro\\Velkaro.INI");
+            out.PrintLine(std::string(100, 'x'));
+            out.Close();
+        });
+    }
+    EXPECT_EQ(number, err::DiskFull);
+    EXPECT_EQ(errorDescription(number), "Disk full");
+    EXPECT_EQ(lastDetail_, "C:\\Velkaro\\Velkaro.INI: " + std::generic_category().message(EFBIG));
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), kOldSettings);
+    expectOnlyTheSettingsFile();
+}
+
+// Host errors that no unprivileged test can bring about on a disk of its own.
+TEST(WriteFailureNumber, HostErrorsOnlyAFullOrFailingDeviceGives) {
     const struct {
         int hostError;
         int number;
     } cases[] = {
-        {EACCES, err::PermissionDenied}, {EROFS, err::PermissionDenied},
-        {ENOSPC, err::DiskFull},         {EDQUOT, err::DiskFull},
-        {EIO, err::DeviceIoError},       {ENAMETOOLONG, err::PathFileAccessError},
-        {0, err::PathFileAccessError},
+        {ENOSPC, err::DiskFull},
+        {EDQUOT, err::DiskFull},
+        {EROFS, err::PermissionDenied},
+        {EIO, err::DeviceIoError},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(writeFailureNumber(c.hostError), c.number) << c.hostError;
