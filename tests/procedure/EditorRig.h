@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -135,6 +138,19 @@ class EditorRig {
         return history.empty() ? std::vector<std::string>{} : history.back().lines;
     }
     std::size_t messageCount() const { return program->app().messageHistory().size(); }
+
+    // For files named in UTF-8 on disk: the first line of one, its CR kept, and how many
+    // entries a host folder holds.
+    static std::string firstLineOnDisk(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string first;
+        std::getline(in, first);
+        return first;
+    }
+    static std::ptrdiff_t entriesOnDisk(const std::filesystem::path& folder) {
+        return std::distance(std::filesystem::directory_iterator(folder),
+                             std::filesystem::directory_iterator());
+    }
 
     // Types one waypoint into the boxes (the boxes checked as they are left) and adds it.
     void addFix(const char* name, const char* latDeg, const char* latMin, const char* lonDeg,

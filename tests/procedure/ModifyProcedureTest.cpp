@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "support/TextLines.h"
@@ -384,16 +382,10 @@ TEST_F(ModifyProcedureTest, AQuestionMarkAsksOnlyAboutTheFileItNames) {
     click("SaveCommand");
     EXPECT_EQ(app().messageHistory().back().lines.front(), "There is already a file by the same");
     EXPECT_FALSE(app().isLoaded("ModifyProcedure"));
-    std::ifstream in(sids /
-                         "EPLL-\xc5\x81\xc3\x93"
-                         "D\xc5\xb9.wsd",
-                     std::ios::binary);
-    std::string first;
-    std::getline(in, first);
-    EXPECT_EQ(first, "; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35\r");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sids),
-                            std::filesystem::directory_iterator()),
-              2);
+    EXPECT_EQ(firstLineOnDisk(sids / "EPLL-\xc5\x81\xc3\x93"
+                                     "D\xc5\xb9.wsd"),
+              "; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35\r");
+    EXPECT_EQ(entriesOnDisk(sids), 2);
 }
 
 TEST_F(ModifyProcedureTest, SaveFailures) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "support/TextLines.h"
@@ -93,14 +92,10 @@ TEST_F(OpenProcedureTest, NamesOnDiskInUtf8AreListedOpenedAndSavedAsTheSameFiles
         click("SaveCommand");
         EXPECT_EQ(messageCount(), 0u);
         EXPECT_FALSE(app().isLoaded("ModifyProcedure"));
-        std::ifstream in(sids / c.onDisk, std::ios::binary);
-        std::string first;
-        std::getline(in, first);
-        EXPECT_EQ(first, "; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35\r");
+        EXPECT_EQ(firstLineOnDisk(sids / c.onDisk),
+                  "; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35\r");
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sids),
-                            std::filesystem::directory_iterator()),
-              2);
+    EXPECT_EQ(entriesOnDisk(sids), 2);
 }
 
 TEST_F(OpenProcedureTest, ARunwayDepartureTicksTheBoxAndAnUpperCaseEndingOpensWithoutTransition) {
