@@ -168,6 +168,19 @@ TEST_F(FileSystemTest, DirGivesTheNameAsOnDisk) {
     EXPECT_EQ(files_.Dir("C:\\FS2000\\Fmcwp\\navdata\\Sids\\*.txt"), "");
 }
 
+// Unlike Dir, no name is a pattern: a "?" finds only a file listed with "?" there.
+TEST_F(FileSystemTest, FileExistsOnlyForTheFileTheNameNames) {
+    const char* sids = "C:\\FS2000\\Fmcwp\\navdata\\Sids\\";
+    temp_.write("c/FS2000/Fmcwp/navdata/Sids/EPLL-\xc5\x81.wsd", "");
+    EXPECT_TRUE(files_.fileExists(std::string(sids) + "ksea-harob6.WSD"));
+    EXPECT_TRUE(files_.fileExists(std::string(sids) + "epll-?.wsd"));
+    EXPECT_FALSE(files_.fileExists(std::string(sids) + "KSEA-HAROB?.wsd"));
+    EXPECT_FALSE(files_.fileExists(std::string(sids) + "KSEA-*.wsd"));
+    EXPECT_FALSE(files_.fileExists("C:\\FS2000\\Fmcwp\\navdata\\Sids"));
+    EXPECT_FALSE(files_.fileExists(sids));
+    EXPECT_FALSE(files_.fileExists("C:\\FS2000\\Missing\\KSEA-HAROB6.wsd"));
+}
+
 TEST_F(FileSystemTest, ListingsAreSortedWithoutRegardToCase) {
     for (const char* name : {"b.wsd", "A.wsd", "c.WSD", "readme", "a.txt", "Notes.txt"}) {
         temp_.write(fs::path("d/Procs") / name, "");
