@@ -81,7 +81,7 @@ std::string readWaypointFields(platform::TextInput& in, WaypointRecord& record) 
     return nextField(in);
 }
 
-// Fields 9 and 10 from the lower and the upper altitude: an upper altitude of exactly "0"
+// Fields 9 and 10 from the lower and the upper altitude: an upper altitude of "0", blanks aside,
 // means one altitude or none.
 AltitudePair altitudePair(std::string lower, std::string upper) {
     if (Trim(upper) != "0") {
