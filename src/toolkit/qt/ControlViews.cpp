@@ -12,6 +12,7 @@
 #include "toolkit/qt/BorderViews.h"
 #include "toolkit/qt/Drawings.h"
 #include "toolkit/qt/ListViews.h"
+#include "toolkit/qt/PixelLines.h"
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
 
@@ -258,31 +259,23 @@ class CommandButtonView : public QPushButton, public ControlView {
     void paintSquare() {
         QPainter p(this);
         const QPalette& colours = palette();
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        p.fillRect(rect(), colours.color(QPalette::Button));
+        const QRect inside = insideDevicePixels(p, rect());
+        const int t = lineThickness(p);
+        fillDevicePixels(p, inside, colours.color(QPalette::Button));
         if (!isEnabled()) {
-            p.setPen(colours.color(QPalette::Midlight));
-            p.drawRect(r);
+            const QColor faded = colours.color(QPalette::Midlight);
+            fillDeviceRing(p, inside, t, faded, faded);
             return;
         }
         const bool down = isDown();
-        const QColor outerLit = colours.color(down ? QPalette::Shadow : QPalette::Light);
-        const QColor outerDark = colours.color(down ? QPalette::Light : QPalette::Shadow);
-        const QColor innerLit = colours.color(down ? QPalette::Dark : QPalette::Midlight);
-        const QColor innerDark = colours.color(down ? QPalette::Midlight : QPalette::Dark);
-        bevel(p, r, outerLit, outerDark);
-        bevel(p, r.adjusted(1, 1, -1, -1), innerLit, innerDark);
+        fillDeviceRing(p, inside, t, colours.color(down ? QPalette::Shadow : QPalette::Light),
+                       colours.color(down ? QPalette::Light : QPalette::Shadow));
+        fillDeviceRing(p, inside.adjusted(t, t, -t, -t), t,
+                       colours.color(down ? QPalette::Dark : QPalette::Midlight),
+                       colours.color(down ? QPalette::Midlight : QPalette::Dark));
         if (hasFocus()) {
             paintFocusRectangle(p, rect().adjusted(3, 3, -3, -3), colours.color(QPalette::Button));
         }
-    }
-    static void bevel(QPainter& p, const QRect& r, const QColor& lit, const QColor& dark) {
-        p.setPen(lit);
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(dark);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
     }
 
     bool square_;

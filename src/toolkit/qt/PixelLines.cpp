@@ -68,4 +68,57 @@ void drawPixelLine(QPainter& painter, const QPoint& from, const QPoint& to, cons
     painter.restore();
 }
 
+QRect insideDevicePixels(const QPainter& painter, const QRect& logical) {
+    const QRectF area = painter.deviceTransform().mapRect(QRectF(logical));
+    // The allowance keeps an edge that lies on a pixel's edge, computed as a hair off it, there.
+    constexpr double hair = 1e-6;
+    const int left = static_cast<int>(std::ceil(area.left() - hair));
+    const int top = static_cast<int>(std::ceil(area.top() - hair));
+    const int right = static_cast<int>(std::floor(area.right() + hair));
+    const int bottom = static_cast<int>(std::floor(area.bottom() + hair));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void fillDeviceRing(QPainter& painter, const QRect& device, int thickness, const QColor& lit,
+                    const QColor& dark) {
+    const int t = std::min({thickness, device.width() / 2, device.height() / 2});
+    if (t <= 0) {
+        fillDevicePixels(painter, device, lit);
+        return;
+    }
+    fillDevicePixels(painter, QRect(device.left(), device.top(), device.width(), t), lit);
+    fillDevicePixels(painter, QRect(device.left(), device.top(), t, device.height()), lit);
+    fillDevicePixels(painter, QRect(device.left(), device.bottom() - t + 1, device.width(), t),
+                     dark);
+    fillDevicePixels(painter, QRect(device.right() - t + 1, device.top(), t, device.height()),
+                     dark);
+}
+
+void paintPixelBorder(QPainter& painter, const QRect& logical, const QColor& colour) {
+    fillDeviceRing(painter, insideDevicePixels(painter, logical), lineThickness(painter), colour,
+                   colour);
+}
+
+void dotDeviceRing(QPainter& painter, const QRect& device, const QColor& colour) {
+    // The pixels of a checkerboard that lie on the ring, so that the dots run on unbroken
+    // round the corners.
+    auto dot = [&](int x, int y) {
+        if ((x - device.left() + y - device.top()) % 2 == 0) {
+            fillDevicePixels(painter, QRect(x, y, 1, 1), colour);
+        }
+    };
+    for (int x = device.left(); x <= device.right(); ++x) {
+        dot(x, device.top());
+        if (device.height() > 1) {
+            dot(x, device.bottom());
+        }
+    }
+    for (int y = device.top() + 1; y < device.bottom(); ++y) {
+        dot(device.left(), y);
+        if (device.width() > 1) {
+            dot(device.right(), y);
+        }
+    }
+}
+
 }  // namespace velkaro::toolkit::qt

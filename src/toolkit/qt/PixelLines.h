@@ -28,4 +28,25 @@ void fillDevicePixels(QPainter& painter, const QRect& device, const QColor& colo
 // a line of the same thickness between the scaled middles of its ends.
 void drawPixelLine(QPainter& painter, const QPoint& from, const QPoint& to, const QColor& colour);
 
+// A control's border has no room to spare: its edge pixels at a fractional scale lie partly
+// outside the control's area, where the rounding of that area may cut them off. So a border is
+// drawn on the device pixels that lie wholly inside the control.
+
+// The device pixels that lie wholly inside a logical rectangle, in the painter's device
+// coordinates.
+QRect insideDevicePixels(const QPainter& painter, const QRect& logical);
+
+// A ring `thickness` device pixels wide along the inside of device pixels, the top and left
+// sides in `lit`, the bottom and right in `dark`.
+void fillDeviceRing(QPainter& painter, const QRect& device, int thickness, const QColor& lit,
+                    const QColor& dark);
+
+// A border one logical pixel wide (as lineThickness()) along the inside of a logical
+// rectangle, on the device pixels wholly inside it.
+void paintPixelBorder(QPainter& painter, const QRect& logical, const QColor& colour);
+
+// A dotted ring one device pixel wide along the inside of device pixels, every other pixel in
+// the colour, starting with the corners' pixels.
+void dotDeviceRing(QPainter& painter, const QRect& device, const QColor& colour);
+
 }  // namespace velkaro::toolkit::qt

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "toolkit/qt/PixelLines.h"
 #include "toolkit/qt/ViewLook.h"
 
 namespace velkaro::toolkit::qt {
@@ -78,6 +80,28 @@ QRect clearOf(const QRect& wanted, const QRect& limit, const QRect& ink) {
                         std::min(limit.bottom(), std::max(wanted.bottom(), ink.bottom() + room))));
 }
 
+// The line round a text box, a button or the drive list, and the lighter one round a list: the
+// shades Fusion gives them, taken from the colour of the form behind.
+QColor outlineOf(const QPalette& palette) {
+    return palette.color(QPalette::Window).darker(140);
+}
+
+QColor listOutlineOf(const QPalette& palette) {
+    return outlineOf(palette).lighter(108);
+}
+
+// A flat face with its border on whole device pixels: a button's or the drive list's, a
+// little darker while pressed.
+void paintFace(QPainter& painter, const QStyleOption& option) {
+    const bool pressed = (option.state & QStyle::State_Sunken) != 0;
+    const QColor face = option.palette.color(QPalette::Button);
+    fillDevicePixels(painter, insideDevicePixels(painter, option.rect),
+                     pressed ? face.darker(110) : face);
+    const QColor outline = outlineOf(option.palette);
+    paintPixelBorder(painter, option.rect,
+                     (option.state & QStyle::State_Enabled) != 0 ? outline : outline.lighter(120));
+}
+
 // The width of a button's or a drop-down list's border, which a focus rectangle stays inside.
 constexpr int BorderWidth = 2;
 
@@ -145,6 +169,28 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         paintFocusRectangle(*painter, option->rect, background);
         return;
     }
+    switch (element) {
+        case PE_Frame:
+            if (qobject_cast<const QAbstractItemView*>(widget) != nullptr) {
+                paintPixelBorder(*painter, option->rect, listOutlineOf(option->palette));
+                return;
+            }
+            break;
+        case PE_FrameLineEdit: {
+            fillDevicePixels(*painter, insideDevicePixels(*painter, option->rect),
+                             option->palette.color(QPalette::Base));
+            const bool focused = (option->state & State_HasFocus) != 0;
+            paintPixelBorder(
+                *painter, option->rect,
+                focused ? option->palette.color(QPalette::Highlight) : outlineOf(option->palette));
+            return;
+        }
+        case PE_PanelButtonCommand:
+            paintFace(*painter, *option);
+            return;
+        default:
+            break;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
@@ -167,10 +213,17 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control == CC_ComboBox && combo != nullptr && !combo->editable) {
+        paintFace(*painter, *option);
+        QStyleOption arrow = *option;
+        arrow.rect = subControlRect(control, option, SC_ComboBoxArrow, widget);
+        proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+    } else {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
     // The drive list marks its focus round the chosen drive, as the other controls do, clear
     // of the drive's name.
-    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control == CC_ComboBox && combo != nullptr && (option->state & State_HasFocus) != 0) {
         const QRect field = subControlRect(control, option, SC_ComboBoxEditField, widget);
         const QRect ink = inkOf(*painter, option->rect, [&](QPainter& mask) {
@@ -198,15 +251,8 @@ void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
 }
 
 void paintFocusRectangle(QPainter& painter, const QRect& rect, const QColor& background) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(background.lightness() < 128 ? Qt::white : Qt::black, 0);
-    pen.setDashPattern({1.0, 1.0});
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.restore();
+    dotDeviceRing(painter, insideDevicePixels(painter, rect),
+                  background.lightness() < 128 ? Qt::white : Qt::black);
 }
 
 }  // namespace velkaro::toolkit::qt
