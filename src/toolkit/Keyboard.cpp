@@ -96,13 +96,22 @@ Control* neighbourOption(const Control& option, int direction) {
     return group[static_cast<std::size_t>(((here + direction) % count + count) % count)];
 }
 
-int visibleLines(const Control& list) {
-    // A line of the list's 8.25-point font is 13 pixels high; the border takes 2 pixels a side.
-    constexpr double LineTwips = 195;
+int lineHeight(const Control& list) {
+    // Lines fall on whole pixels: 13 for the 8.25-point font, in proportion for another.
+    constexpr double DesignLinePixels = 13;
     constexpr double DesignPoints = 8.25;
-    constexpr int BorderTwips = 60;
-    const double line = std::round(LineTwips * list.fontStyle().points / DesignPoints);
-    return std::max(1, static_cast<int>((list.Height() - BorderTwips) / line));
+    const int textPixels =
+        static_cast<int>(std::lround(DesignLinePixels * list.fontStyle().points / DesignPoints));
+    const int linePixels = list.kind() == ControlKind::FolderList
+                               ? std::max(textPixels, FolderIconPixels)
+                               : textPixels;
+    return linePixels * TwipsPerPixel;
+}
+
+int visibleLines(const Control& list) {
+    // The border takes 2 pixels a side.
+    constexpr int BorderTwips = 4 * TwipsPerPixel;
+    return std::max(1, (list.Height() - BorderTwips) / lineHeight(list));
 }
 
 int lineForKey(const Control& list, Key key) {

@@ -20,7 +20,8 @@ class OkPresenter : public MessagePresenter {
 };
 
 // A form of two boxes, an option frame whose middle option (by tab order) is disabled, a lone
-// option in a frame of its own, a button and a list; every leave and click is logged.
+// option in a frame of its own, a button, a list and a hidden folder list; every leave and
+// click is logged.
 class KeysForm : public Form {
   public:
     KeysForm(Application& app, std::string name, std::vector<std::string>& log)
@@ -34,6 +35,7 @@ class KeysForm : public Form {
         option("Lone", "L").in(this->frame("Other")).tab(5);
         button("Ok", "OK").tab(6);
         listBox("Lines").tab(7);
+        add(ControlKind::FolderList, "Folders").tab(8).setVisible(false);
         for (const auto& control : controls()) {
             Control* c = control.get();
             c->LostFocus = [this, c] { log_.push_back(this->name() + " leave " + c->name()); };
@@ -225,6 +227,11 @@ TEST_F(KeyboardTest, ListKeysGoAsInAWindowsListBox) {
     list.setHeight(60 + 10 * 195);
     list.font(16.5);
     EXPECT_EQ(visibleLines(list), 5);
+    // A folder list's lines are as high as its 16-pixel folder icons, taller than its text.
+    Control& folders = app.form("Main")["Folders"];
+    folders.at(0, 0, 1000, 60 + 10 * 240);
+    EXPECT_EQ(lineHeight(folders), 240);
+    EXPECT_EQ(visibleLines(folders), 10);
     list.Clear();
     EXPECT_EQ(lineForKey(list, Key::Down), -1);
 }
