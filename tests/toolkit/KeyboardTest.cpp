@@ -195,6 +195,42 @@ TEST_F(KeyboardTest, WithNoFocusTabStartsTheActiveFormsOrderAndActivatingAFormTa
     EXPECT_EQ(log.back(), "Main leave Ok");
 }
 
+TEST_F(KeyboardTest, AKeyPressedInAFormsWindowActsOnThatFormOrOnNone) {
+    auto enable = [&](const char* form, bool enabled) {
+        for (const auto& control : app.form(form).controls()) {
+            control->setEnabled(enabled);
+        }
+    };
+    // With no focus anywhere, Tab walks the form it was pressed in, not the active one.
+    enable("Main", false);
+    enable("Other", false);
+    app.show("Main");
+    app.show("Other");
+    enable("Main", true);
+    enable("Other", true);
+    ASSERT_EQ(focusName(), "none");
+    user.tabIn(app.form("Main"), false);
+    EXPECT_EQ(focusName(), "Main.Box1");
+    // With the focus on another form the key first activates its own.
+    user.focus(c("Other", "Box1"));
+    log.clear();
+    user.tabIn(app.form("Main"), true);
+    EXPECT_EQ(focusName(), "Main.Lines");  // Shift+Tab from Box1 wraps to the last
+    EXPECT_EQ(log, (std::vector<std::string>{"Other leave Box1", "Main leave Box1"}));
+    // A leave handler that takes the focus back: the key acts nowhere.
+    user.focus(c("Main", "Box2"));
+    c("Main", "Box2").LostFocus = [&] { c("Main", "Box2").SetFocus(); };
+    user.characterIn(app.form("Other"), 'q');
+    user.keyIn(app.form("Other"), Key::Space);
+    user.tabIn(app.form("Other"), false);
+    EXPECT_EQ(focusName(), "Main.Box2");
+    EXPECT_EQ(c("Main", "Box2").Text(), "");
+    EXPECT_EQ(c("Other", "Box1").Text(), "");
+    // On its own form the key acts as it does on the focus.
+    user.keyIn(app.form("Main"), Key::Space);
+    EXPECT_EQ(c("Main", "Box2").Text(), " ");
+}
+
 TEST_F(KeyboardTest, ListKeysGoAsInAWindowsListBox) {
     // Ten lines show (60 twips of border, 195 a line), so a page moves nine.
     app.form("Main")["Lines"].at(0, 0, 1000, 60 + 10 * 195);
