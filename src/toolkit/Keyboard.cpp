@@ -37,8 +37,11 @@ std::string shownLine(const Control& list, int index) {
     return list.List(index);
 }
 
-char lowered(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+// The letter jump ignores letter case by folding both letters here, and only here. It folds
+// the ASCII letters; an accented Windows-1252 letter ("É") matches itself alone.
+char foldedLetterCase(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
 }
 
 }  // namespace
@@ -159,7 +162,7 @@ int lineStartingWith(const Control& list, char character) {
     for (int step = 1; step <= count; ++step) {
         const int line = (current + step) % count;  // from -1 when none is selected
         const std::string text = shownLine(list, line);
-        if (!text.empty() && lowered(text.front()) == lowered(character)) {
+        if (!text.empty() && foldedLetterCase(text.front()) == foldedLetterCase(character)) {
             return line;
         }
     }

@@ -54,8 +54,9 @@ int visibleLines(const Control& list);
 // the last line and every other key to the first line. -1 when the key moves no selection.
 int lineForKey(const Control& list, Key key);
 
-// The next line after the selected one whose shown text begins with the character, letter
-// case ignored, wrapping round to the selected line itself; -1 for none.
+// The next line after the selected one whose shown text begins with the character (a
+// Windows-1252 byte, as the texts are), letter case ignored, wrapping round to the selected
+// line itself; -1 for none.
 int lineStartingWith(const Control& list, char character);
 
 }  // namespace velkaro::toolkit

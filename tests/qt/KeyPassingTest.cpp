@@ -32,13 +32,19 @@ TEST(KeyPassing, ArrowsOnAnOptionAndShiftTabGoThroughTheModel) {
 TEST(KeyPassing, ListKeysSelectThroughTheModel) {
     ViewFixture f;
     Control& list = f.control("PickList");
-    for (const char* line : {"KSEA", "KPDX", "EGLL", "KBFI", "*NOTE"}) {
+    for (const char* line : {"KSEA", "KPDX", "EGLL", "KBFI", "*NOTE", "\xC9TAIN"}) {
         list.AddItem(line);
     }
     list.SetFocus();
     auto* lines = f.widgetAs<QListWidget>("PickList");
     QTest::keyClick(lines, Qt::Key_End);
+    EXPECT_EQ(list.ListIndex(), 5);
+    QTest::keyClick(lines, Qt::Key_Up);
     EXPECT_EQ(list.ListIndex(), 4);
+    // A letter beyond ASCII reaches the model as the Windows-1252 character its lines hold.
+    QTest::sendKeyEvent(QTest::Click, lines, Qt::Key_Eacute, QString("\u00C9"), Qt::NoModifier);
+    EXPECT_EQ(list.ListIndex(), 5);
+    QTest::keyClick(lines, Qt::Key_Up);
     QTest::keyClick(lines, Qt::Key_Up);
     EXPECT_EQ(list.ListIndex(), 3);
     QTest::keyClick(lines, Qt::Key_E);

@@ -274,7 +274,9 @@ TEST_F(KeyboardTest, ListKeysGoAsInAWindowsListBox) {
 
 TEST_F(KeyboardTest, ALetterJumpsToTheNextLineBeginningWithItWrappingRound) {
     Control& list = app.form("Main")["Lines"];
-    for (const char* line : {"alpha", "Bravo", "apple", "7up", "bravo"}) {
+    for (const char* line : {"alpha", "Bravo", "apple", "7up", "bravo",
+                             "\xC9"
+                             "cole"}) {
         list.AddItem(line);
     }
     struct Case {
@@ -284,7 +286,7 @@ TEST_F(KeyboardTest, ALetterJumpsToTheNextLineBeginningWithItWrappingRound) {
     };
     const Case cases[] = {
         {-1, 'a', 0}, {0, 'A', 2}, {2, 'a', 0},  {1, 'b', 4},  {4, 'B', 1},
-        {0, '7', 3},  {3, '7', 3}, {0, 'z', -1}, {0, 'p', -1},
+        {0, '7', 3},  {3, '7', 3}, {0, 'z', -1}, {0, 'p', -1}, {2, '\xC9', 5},
     };
     for (const Case& k : cases) {
         list.setListIndex(k.current);
