@@ -1,6 +1,5 @@
 #include "scenario/ScenarioRunner.h"
 
-#include <cctype>
 #include <deque>
 #include <fstream>
 #include <ostream>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/NumberForms.h"
+#include "scenario/ScenarioKeys.h"
 #include "scenario/ScenarioMachine.h"
 #include "scenario/ScenarioQueries.h"
 #include "scenario/ScenarioWords.h"
@@ -17,15 +17,6 @@
 namespace velkaro::scenario {
 
 namespace {
-
-// A check or action that failed; the message is "what was expected, what was found".
-struct StepFailed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-// A failure after which the scenario cannot go on.
-struct ScenarioStopped : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 std::string quote(std::string_view text) {
     return '"' + std::string(text) + '"';
@@ -126,17 +117,6 @@ class Interpreter {
 
     static void need(const std::vector<std::string>& w, std::size_t count, const char* usage) {
         if (w.size() < count) {
-            throw ScenarioStopped(std::string("the form ") + usage);
-        }
-    }
-
-    // A command has one fixed form, so that a stray word is not passed over. The VALUE or REGEX
-    // after a check's "=" or "~" is the rest of the line, its words joined by one blank: an
-    // unquoted text with blanks is then checked whole rather than by its first word.
-    static void shape(const std::vector<std::string>& w, std::size_t count, std::size_t operatorAt,
-                      const char* op, const char* usage) {
-        const bool fits = operatorAt == 0 ? w.size() == count : w.size() >= count;
-        if (!fits || (operatorAt != 0 && w[operatorAt] != op)) {
             throw ScenarioStopped(std::string("the form ") + usage);
         }
     }
@@ -268,15 +248,8 @@ class Interpreter {
         } else if (command == "focus") {
             shape(w, 2, 0, "", "focus FORM.CONTROL");
             program().user().focus(controlOf(w[1]));
-        } else if (command == "tab") {
-            shape(w, 1, 0, "", "tab");
-            program().user().tab();
-        } else if (command == "shift-tab") {
-            shape(w, 1, 0, "", "shift-tab");
-            program().user().backTab();
-        } else if (command == "key") {
-            shape(w, 2, 0, "", "key KEY");
-            pressKey(w[1]);
+        } else if (isKeyboardWord(command)) {
+            runKeyboardWord(w, [this]() -> toolkit::UserActions& { return program().user(); });
         } else if (command == "select") {
             shape(w, 3, 0, "", "select FORM.CONTROL INDEX");
             program().user().select(controlOf(w[1]), static_cast<int>(integer(w[2])));
@@ -295,20 +268,6 @@ class Interpreter {
             expect(w, lines, next);
         } else {
             throw ScenarioStopped("a known command, got " + command);
-        }
-    }
-
-    // A named key, or one letter or digit.
-    void pressKey(const std::string& name) {
-        if (const auto key = toolkit::keyNamed(name)) {
-            program().user().key(*key);
-        } else if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])) != 0) {
-            program().user().character(name[0]);
-        } else {
-            throw ScenarioStopped(
-                "a key Up, Down, Left, Right, Home, End, PageUp, PageDown, "
-                "Space, Enter, Escape or one letter or digit, got " +
-                name);
         }
     }
 

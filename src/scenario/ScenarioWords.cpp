@@ -42,4 +42,12 @@ std::vector<std::string> splitWords(std::string_view line) {
     return words;
 }
 
+void shape(const std::vector<std::string>& w, std::size_t count, std::size_t operatorAt,
+           const char* op, const char* usage) {
+    const bool fits = operatorAt == 0 ? w.size() == count : w.size() >= count;
+    if (!fits || (operatorAt != 0 && w[operatorAt] != op)) {
+        throw ScenarioStopped(std::string("the form ") + usage);
+    }
+}
+
 }  // namespace velkaro::scenario

@@ -156,18 +156,11 @@ void Application::show(std::string_view name) {
     for (auto* observer : observers_) {
         observer->formShown(shownForm);
     }
-    focusFirstControl(shownForm);
+    if (Control* first = firstInTabOrder(shownForm)) {
+        setFocus(*first);
+    }
     if (loadedForm(name) == &shownForm) {
         shownForm.Form_Activate();
-    }
-}
-
-void Application::focusFirstControl(Form& form) {
-    for (Control* control : form.tabOrder()) {
-        if (control->canTakeFocus() && control->isGroupEntry()) {
-            setFocus(*control);
-            return;
-        }
     }
 }
 
@@ -181,26 +174,29 @@ void Application::hide(std::string_view name) {
     if (!form->shown_) {
         return;
     }
-    form->shown_ = false;
-    const bool hadFocus = focus_ != nullptr && &focus_->form() == form;
-    leaveForm(*form);
-    for (auto* observer : observers_) {
-        observer->formHidden(*form);
-    }
-    if (hadFocus) {
-        restoreFocus();
-    }
+    takeOffScreen(*form, [&] {
+        for (auto* observer : observers_) {
+            observer->formHidden(*form);
+        }
+    });
 }
 
-// The form goes off the screen: it is no longer active, and the focus it held is dropped.
-void Application::leaveForm(Form& form) {
+// The form goes off the screen: it is no longer active, and the focus it held is dropped while
+// the form goes (gone tells the observers), then given back on the form that is active then.
+void Application::takeOffScreen(Form& form, const std::function<void()>& gone) {
+    form.shown_ = false;
     activeOrder_.erase(std::remove(activeOrder_.begin(), activeOrder_.end(), &form),
                        activeOrder_.end());
-    if (focus_ != nullptr && &focus_->form() == &form) {
+    const bool hadFocus = focus_ != nullptr && &focus_->form() == &form;
+    if (hadFocus) {
         focus_ = nullptr;
         for (auto* observer : observers_) {
             observer->focusChanged(nullptr);
         }
+    }
+    gone();
+    if (hadFocus) {
+        restoreFocus();
     }
 }
 
@@ -233,6 +229,10 @@ Control* Application::focusTargetIn(const Form& form) const {
     if (form.lastFocused_ != nullptr && form.lastFocused_->canTakeFocus()) {
         return form.lastFocused_;
     }
+    return firstInTabOrder(form);
+}
+
+Control* Application::firstInTabOrder(const Form& form) {
     for (Control* control : form.tabOrder()) {
         if (control->canTakeFocus() && control->isGroupEntry()) {
             return control;
@@ -257,18 +257,14 @@ void Application::unload(std::string_view name) {
     if (!reg->instance || reg->instance.get() != &form) {
         return;  // the unload handler has already discarded it
     }
-    form.shown_ = false;
-    const bool hadFocus = focus_ != nullptr && &focus_->form() == &form;
-    leaveForm(form);
-    for (auto* observer : observers_) {
-        observer->formUnloading(form);
-    }
-    // The form's own code may still be running (a form that unloads itself), so the instance
-    // is kept until the event that unloaded it is over.
-    discarded_.push_back(std::move(reg->instance));
-    if (hadFocus) {
-        restoreFocus();
-    }
+    takeOffScreen(form, [&] {
+        for (auto* observer : observers_) {
+            observer->formUnloading(form);
+        }
+        // The form's own code may still be running (a form that unloads itself), so the
+        // instance is kept until the event that unloaded it is over.
+        discarded_.push_back(std::move(reg->instance));
+    });
     if (eventDepth_ == 0) {
         collectGarbage();
     }

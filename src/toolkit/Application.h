@@ -131,10 +131,11 @@ class Application {
     };
     Registration* registration(std::string_view name);
     const Registration* registration(std::string_view name) const;
-    void leaveForm(Form& form);
+    void takeOffScreen(Form& form, const std::function<void()>& gone);
     void restoreFocus();
     void bringToFront(Form& form);
-    void focusFirstControl(Form& form);
+    // The first control of the form's tab order that can take the focus, or null.
+    static Control* firstInTabOrder(const Form& form);
     void collectGarbage();
     [[noreturn]] void end(int status);
 

@@ -47,7 +47,10 @@ enum class Property {
     Pattern,
 };
 
-// Positions and sizes in twips (15 twips to a pixel at 96 dpi), relative to the container.
+// The forms are designed in twips; at 96 dots per inch a pixel is 15 twips.
+inline constexpr int TwipsPerPixel = 15;
+
+// Positions and sizes in twips, relative to the container.
 struct Geometry {
     int left = 0;
     int top = 0;

@@ -37,8 +37,11 @@ std::string shownLine(const Control& list, int index) {
     return list.List(index);
 }
 
-char lowered(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+// The letter jump ignores letter case by folding both letters here, and only here. It folds
+// the ASCII letters; an accented Windows-1252 letter ("É") matches itself alone.
+char foldedLetterCase(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
 }
 
 }  // namespace
@@ -96,13 +99,22 @@ Control* neighbourOption(const Control& option, int direction) {
     return group[static_cast<std::size_t>(((here + direction) % count + count) % count)];
 }
 
-int visibleLines(const Control& list) {
-    // A line of the list's 8.25-point font is 13 pixels high; the border takes 2 pixels a side.
-    constexpr double LineTwips = 195;
+int lineHeight(const Control& list) {
+    // Lines fall on whole pixels: 13 for the 8.25-point font, in proportion for another.
+    constexpr double DesignLinePixels = 13;
     constexpr double DesignPoints = 8.25;
-    constexpr int BorderTwips = 60;
-    const double line = std::round(LineTwips * list.fontStyle().points / DesignPoints);
-    return std::max(1, static_cast<int>((list.Height() - BorderTwips) / line));
+    const int textPixels =
+        static_cast<int>(std::lround(DesignLinePixels * list.fontStyle().points / DesignPoints));
+    const int linePixels = list.kind() == ControlKind::FolderList
+                               ? std::max(textPixels, FolderIconPixels)
+                               : textPixels;
+    return linePixels * TwipsPerPixel;
+}
+
+int visibleLines(const Control& list) {
+    // The border takes 2 pixels a side.
+    constexpr int BorderTwips = 4 * TwipsPerPixel;
+    return std::max(1, (list.Height() - BorderTwips) / lineHeight(list));
 }
 
 int lineForKey(const Control& list, Key key) {
@@ -150,7 +162,7 @@ int lineStartingWith(const Control& list, char character) {
     for (int step = 1; step <= count; ++step) {
         const int line = (current + step) % count;  // from -1 when none is selected
         const std::string text = shownLine(list, line);
-        if (!text.empty() && lowered(text.front()) == lowered(character)) {
+        if (!text.empty() && foldedLetterCase(text.front()) == foldedLetterCase(character)) {
             return line;
         }
     }

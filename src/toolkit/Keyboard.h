@@ -36,7 +36,16 @@ Control* tabNeighbour(const Form& form, const Control* from, int direction);
 // can take the focus, wrapping round; null when the option is the only one.
 Control* neighbourOption(const Control& option, int direction);
 
-// The lines a list shows at once, from its height and its font: what PageUp and PageDown go by.
+// The height of a folder list's folder icons, in pixels.
+inline constexpr int FolderIconPixels = 16;
+
+// The height of every line of a list, in twips, as a Windows list of its kind draws them: a line
+// of its font (13 pixels for the 8.25-point font), on a folder list at least its icons' height.
+// The window draws the lines at just this height, so what it shows is what the keys page by.
+int lineHeight(const Control& list);
+
+// The lines a list shows at once, from its height and its line height: what PageUp and
+// PageDown go by.
 int visibleLines(const Control& list);
 
 // The line a key moves a list's selection to, as in a Windows list box: Up and Left one line
@@ -45,8 +54,9 @@ int visibleLines(const Control& list);
 // the last line and every other key to the first line. -1 when the key moves no selection.
 int lineForKey(const Control& list, Key key);
 
-// The next line after the selected one whose shown text begins with the character, letter
-// case ignored, wrapping round to the selected line itself; -1 for none.
+// The next line after the selected one whose shown text begins with the character (a
+// Windows-1252 byte, as the texts are), letter case ignored, wrapping round to the selected
+// line itself; -1 for none.
 int lineStartingWith(const Control& list, char character);
 
 }  // namespace velkaro::toolkit

@@ -4,14 +4,18 @@
 
 namespace velkaro::toolkit {
 
+void UserActions::requireShown(const Form& form) const {
+    if (app_.ended() || app_.loadedForm(form.name()) != &form || !form.shown()) {
+        throw ActionRefused(form.name() + " is not shown");
+    }
+}
+
 void UserActions::requireUsable(const Control& control) const {
     if (app_.ended()) {
         throw ActionRefused("the program has ended");
     }
     const Form& form = control.form();
-    if (app_.loadedForm(form.name()) != &form || !form.shown()) {
-        throw ActionRefused(form.name() + " is not shown");
-    }
+    requireShown(form);
     if (!control.effectivelyVisible()) {
         throw ActionRefused(form.name() + "." + control.name() + " is not visible");
     }
@@ -100,19 +104,22 @@ void UserActions::focus(Control& control) {
 }
 
 void UserActions::tab() {
-    walkTabOrder(1);
+    walkTabOrder(1, nullptr);
 }
 
 void UserActions::backTab() {
-    walkTabOrder(-1);
+    walkTabOrder(-1, nullptr);
 }
 
-void UserActions::walkTabOrder(int direction) {
+// The walk starts at the focus; with none, in the given form or else the active one.
+void UserActions::walkTabOrder(int direction, const Form* withoutFocus) {
     if (app_.ended()) {
         throw ActionRefused("the program has ended");
     }
     Control* current = app_.focus();
-    const Form* form = current != nullptr ? &current->form() : app_.activeForm();
+    const Form* form = current != nullptr        ? &current->form()
+                       : withoutFocus != nullptr ? withoutFocus
+                                                 : app_.activeForm();
     if (form == nullptr) {
         throw ActionRefused("no form is shown");
     }
@@ -215,15 +222,44 @@ void UserActions::moveInList(Control& list, int line) {
 }
 
 void UserActions::activate(Form& form) {
-    if (app_.ended() || app_.loadedForm(form.name()) != &form || !form.shown()) {
-        throw ActionRefused(form.name() + " is not shown");
-    }
+    requireShown(form);
     Control* focus = app_.focus();
     if (focus != nullptr && &focus->form() == &form) {
         return;
     }
     if (Control* target = app_.focusTargetIn(form)) {
         app_.runEvent([&] { app_.setFocus(*target); });
+    }
+}
+
+// Whether a key pressed in the form's window may act: the focus is on the form, after
+// activating it when it was elsewhere, or on no form at all.
+bool UserActions::focusOnto(Form& form) {
+    requireShown(form);
+    const Control* focus = app_.focus();
+    if (focus == nullptr || &focus->form() == &form) {
+        return true;
+    }
+    activate(form);
+    focus = app_.focus();
+    return focus != nullptr && &focus->form() == &form;
+}
+
+void UserActions::tabIn(Form& form, bool backwards) {
+    if (focusOnto(form)) {
+        walkTabOrder(backwards ? -1 : 1, &form);
+    }
+}
+
+void UserActions::keyIn(Form& form, Key key) {
+    if (focusOnto(form)) {
+        this->key(key);
+    }
+}
+
+void UserActions::characterIn(Form& form, char character) {
+    if (focusOnto(form)) {
+        this->character(character);
     }
 }
 
@@ -267,9 +303,7 @@ void UserActions::chooseDrive(Control& driveList, std::string_view drive) {
 }
 
 void UserActions::close(Form& form) {
-    if (app_.ended() || app_.loadedForm(form.name()) != &form || !form.shown()) {
-        throw ActionRefused(form.name() + " is not shown");
-    }
+    requireShown(form);
     const std::string name = form.name();
     app_.runEvent([&] { app_.unload(name); });
 }

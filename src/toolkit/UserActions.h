@@ -51,6 +51,13 @@ class UserActions {
     // focus is on another form): the focus moves to where it last was on that form, running
     // the leave handler of the control that loses it.
     void activate(Form& form);
+    // Tab, Shift+Tab, a key or a letter or digit pressed in a form's window. With the focus on
+    // another form the form is activated first, and the key acts only if the focus is then on
+    // it: a leave handler may have taken it back. With no control focused, Tab and Shift+Tab
+    // walk this form's tab order.
+    void tabIn(Form& form, bool backwards);
+    void keyIn(Form& form, Key key);
+    void characterIn(Form& form, char character);
     // A click on a line of a list box, file list or folder list (0-based).
     void select(Control& list, int index);
     // A double click on a folder list's line: the folder becomes the current one. A double
@@ -62,10 +69,12 @@ class UserActions {
     void close(Form& form);
 
   private:
+    void requireShown(const Form& form) const;
     void requireUsable(const Control& control) const;
     void requireKind(const Control& control, ControlKind kind, const char* what) const;
     bool moveFocusFor(Control& control);
-    void walkTabOrder(int direction);
+    void walkTabOrder(int direction, const Form* withoutFocus);
+    bool focusOnto(Form& form);
     Control& focusedControl() const;
     void moveInList(Control& list, int line);
     Application& app_;

@@ -26,6 +26,7 @@ class ProgramWindow {
     Form& form() { return *form_; }
     FormWindow& window() { return *window_; }
     QtView& view() { return *view_; }
+    scenario::ScenarioMachine& machine() { return machine_; }
     QWidget* widget(const std::string& control) { return view_->widget(form()[control]); }
 
   private:

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -13,13 +14,21 @@ namespace velkaro::toolkit::qt::test {
 namespace {
 
 // One straight line of a window: the logical pixels from `from` to `to` (both ends included,
-// in the window's coordinates) in one colour.
+// in the window's coordinates) in one colour, less the pixels of a gap a caption stands in.
 struct WindowLine {
     std::string what;
     QPoint from;
     QPoint to;
     QColor colour;
+    int gap = 0;
 };
+
+// The share of the line's pixels that are meant to show: all but its caption's gap.
+double drawnShare(const WindowLine& line) {
+    const QPoint span = line.to - line.from;
+    const int length = std::max(std::abs(span.x()), std::abs(span.y())) + 1;
+    return static_cast<double>(length - line.gap) / length;
+}
 
 bool near(QRgb pixel, const QColor& colour) {
     return std::abs(qRed(pixel) - colour.red()) <= 8 &&
@@ -95,7 +104,11 @@ std::vector<WindowLine> windowLines(ProgramWindow& program, const QImage& atOne)
             const int top = frameTopRow(atOne, frame, dark);
             const int right = frame.right() - 1;
             const int bottom = frame.bottom() - 1;
-            lines.push_back({name + " top", {frame.left(), top}, {right, top}, dark});
+            // The caption stands in a gap of the top line, with 2 pixels either side.
+            const QString caption = captionLines(control->Caption());
+            const int gap =
+                caption.isEmpty() ? 0 : QFontMetrics(widget->font()).horizontalAdvance(caption) + 4;
+            lines.push_back({name + " top", {frame.left(), top}, {right, top}, dark, gap});
             lines.push_back({name + " left", {frame.left(), top}, {frame.left(), bottom}, dark});
             lines.push_back({name + " right", {right, top}, {right, bottom}, dark});
             lines.push_back({name + " bottom", {frame.left(), bottom}, {right, bottom}, dark});
@@ -113,8 +126,9 @@ TEST(ScaledLines, EveryLineOfEveryFormShowsAtItsScaledPlaceAtEveryScale) {
         for (const WindowLine& line : windowLines(program, atOne)) {
             SCOPED_TRACE(line.what);
             const double plain = shownShare(atOne, 1.0, line);
-            // A line a control covers at the design's own scale is just as covered scaled.
-            EXPECT_GT(plain, 0.0);
+            // Whole at the design's own scale, as far as no caption stands in it, so that the
+            // scaled drawings are held to nearly all of it.
+            EXPECT_GE(plain, 0.9 * drawnShare(line));
             for (const double scale : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
                 SCOPED_TRACE(scale);
                 EXPECT_GE(shownShare(renderedAt(program.window(), scale), scale, line),

@@ -148,6 +148,9 @@ TEST(ScenarioRunnerTest, AValueIsCheckedWholeAndAStrayWordOrOperatorStopsTheScen
         {"answer 1", "the form answer 6|7, got 1"},
         {"click InitialLoad.CreateDP twice", "the form click FORM.CONTROL"},
         {"drive-select FindFS2000Form.Drive1", "the form drive FORM.CONTROL D:"},
+        {"shift-tab twice", "the form shift-tab"},
+        {"key", "the form key KEY"},
+        {"key F5", "or one letter or digit, got F5"},
     };
     for (const auto& c : cases) {
         const auto result = runScenarioText(setUp + c.check + "\n", "shape.scn");

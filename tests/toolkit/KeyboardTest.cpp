@@ -20,7 +20,8 @@ class OkPresenter : public MessagePresenter {
 };
 
 // A form of two boxes, an option frame whose middle option (by tab order) is disabled, a lone
-// option in a frame of its own, a button and a list; every leave and click is logged.
+// option in a frame of its own, a button, a list and a hidden folder list; every leave and
+// click is logged.
 class KeysForm : public Form {
   public:
     KeysForm(Application& app, std::string name, std::vector<std::string>& log)
@@ -34,6 +35,7 @@ class KeysForm : public Form {
         option("Lone", "L").in(this->frame("Other")).tab(5);
         button("Ok", "OK").tab(6);
         listBox("Lines").tab(7);
+        add(ControlKind::FolderList, "Folders").tab(8).setVisible(false);
         for (const auto& control : controls()) {
             Control* c = control.get();
             c->LostFocus = [this, c] { log_.push_back(this->name() + " leave " + c->name()); };
@@ -193,6 +195,42 @@ TEST_F(KeyboardTest, WithNoFocusTabStartsTheActiveFormsOrderAndActivatingAFormTa
     EXPECT_EQ(log.back(), "Main leave Ok");
 }
 
+TEST_F(KeyboardTest, AKeyPressedInAFormsWindowActsOnThatFormOrOnNone) {
+    auto enable = [&](const char* form, bool enabled) {
+        for (const auto& control : app.form(form).controls()) {
+            control->setEnabled(enabled);
+        }
+    };
+    // With no focus anywhere, Tab walks the form it was pressed in, not the active one.
+    enable("Main", false);
+    enable("Other", false);
+    app.show("Main");
+    app.show("Other");
+    enable("Main", true);
+    enable("Other", true);
+    ASSERT_EQ(focusName(), "none");
+    user.tabIn(app.form("Main"), false);
+    EXPECT_EQ(focusName(), "Main.Box1");
+    // With the focus on another form the key first activates its own.
+    user.focus(c("Other", "Box1"));
+    log.clear();
+    user.tabIn(app.form("Main"), true);
+    EXPECT_EQ(focusName(), "Main.Lines");  // Shift+Tab from Box1 wraps to the last
+    EXPECT_EQ(log, (std::vector<std::string>{"Other leave Box1", "Main leave Box1"}));
+    // A leave handler that takes the focus back: the key acts nowhere.
+    user.focus(c("Main", "Box2"));
+    c("Main", "Box2").LostFocus = [&] { c("Main", "Box2").SetFocus(); };
+    user.characterIn(app.form("Other"), 'q');
+    user.keyIn(app.form("Other"), Key::Space);
+    user.tabIn(app.form("Other"), false);
+    EXPECT_EQ(focusName(), "Main.Box2");
+    EXPECT_EQ(c("Main", "Box2").Text(), "");
+    EXPECT_EQ(c("Other", "Box1").Text(), "");
+    // On its own form the key acts as it does on the focus.
+    user.keyIn(app.form("Main"), Key::Space);
+    EXPECT_EQ(c("Main", "Box2").Text(), " ");
+}
+
 TEST_F(KeyboardTest, ListKeysGoAsInAWindowsListBox) {
     // Ten lines show (60 twips of border, 195 a line), so a page moves nine.
     app.form("Main")["Lines"].at(0, 0, 1000, 60 + 10 * 195);
@@ -225,13 +263,20 @@ TEST_F(KeyboardTest, ListKeysGoAsInAWindowsListBox) {
     list.setHeight(60 + 10 * 195);
     list.font(16.5);
     EXPECT_EQ(visibleLines(list), 5);
+    // A folder list's lines are as high as its 16-pixel folder icons, taller than its text.
+    Control& folders = app.form("Main")["Folders"];
+    folders.at(0, 0, 1000, 60 + 10 * 240);
+    EXPECT_EQ(lineHeight(folders), 240);
+    EXPECT_EQ(visibleLines(folders), 10);
     list.Clear();
     EXPECT_EQ(lineForKey(list, Key::Down), -1);
 }
 
 TEST_F(KeyboardTest, ALetterJumpsToTheNextLineBeginningWithItWrappingRound) {
     Control& list = app.form("Main")["Lines"];
-    for (const char* line : {"alpha", "Bravo", "apple", "7up", "bravo"}) {
+    for (const char* line : {"alpha", "Bravo", "apple", "7up", "bravo",
+                             "\xC9"
+                             "cole"}) {
         list.AddItem(line);
     }
     struct Case {
@@ -241,7 +286,7 @@ TEST_F(KeyboardTest, ALetterJumpsToTheNextLineBeginningWithItWrappingRound) {
     };
     const Case cases[] = {
         {-1, 'a', 0}, {0, 'A', 2}, {2, 'a', 0},  {1, 'b', 4},  {4, 'B', 1},
-        {0, '7', 3},  {3, '7', 3}, {0, 'z', -1}, {0, 'p', -1},
+        {0, '7', 3},  {3, '7', 3}, {0, 'z', -1}, {0, 'p', -1}, {2, '\xC9', 5},
     };
     for (const Case& k : cases) {
         list.setListIndex(k.current);

@@ -176,16 +176,19 @@ std::optional<Key> modelKey(int qtKey) {
     return std::nullopt;
 }
 
-// A plain letter or digit, without Ctrl or Alt; 0 for any other key.
+// A plain letter or digit, without Ctrl or Alt, as the Windows-1252 character the model's
+// texts are made of ("É" too); 0 for any other key and for a letter Windows-1252 lacks.
 char plainCharacter(const QKeyEvent& press) {
     if (press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return 0;
     }
     const QString text = press.text();
-    if (text.size() != 1 || text[0].unicode() >= 128 || !text[0].isLetterOrNumber()) {
+    if (text.size() != 1 || !text[0].isLetterOrNumber()) {
         return 0;
     }
-    return static_cast<char>(text[0].unicode());
+    // A letter Windows-1252 cannot hold comes back as "?", which is no letter.
+    const std::string character = modelText(text);
+    return character.size() == 1 && character[0] != '?' ? character[0] : 0;
 }
 
 }  // namespace

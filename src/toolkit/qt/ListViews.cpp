@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
+#include "toolkit/Keyboard.h"
 #include "toolkit/qt/Icons.h"
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
@@ -14,6 +16,18 @@
 namespace velkaro::toolkit::qt {
 
 namespace {
+
+// Draws every line of a list at one fixed height, whatever its font or icon would ask for.
+class FixedHeightLines : public QStyledItemDelegate {
+  public:
+    FixedHeightLines(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+  private:
+    int height_;
+};
 
 // A list whose selection only the model changes: a press on a line is handed on as the
 // toolkit's selection (the window hands on the keys), and the model's ListIndex change marks
@@ -26,9 +40,12 @@ class LinesView : public QListWidget, public ControlView {
         setFont(viewFont(control.fontStyle()));
         setSelectionMode(QAbstractItemView::SingleSelection);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The lines are as high as the model reckons them, so the keys page by what shows.
         setUniformItemSizes(true);
+        setItemDelegate(new FixedHeightLines(lineHeightPixels(), this));
     }
     QWidget* widget() override { return this; }
+    int lineHeightPixels() const { return pixels(lineHeight(*control_)); }
 
   protected:
     void applyOwn(Property property) override {
@@ -80,8 +97,7 @@ class LinesView : public QListWidget, public ControlView {
         QListWidget::paintEvent(event);
         if (hasFocus() && currentRow() < 0) {
             QPainter painter(viewport());
-            const int height = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
-            paintFocusRectangle(painter, QRect(0, 0, viewport()->width(), height),
+            paintFocusRectangle(painter, QRect(0, 0, viewport()->width(), lineHeightPixels()),
                                 palette().color(QPalette::Base));
         }
     }
@@ -108,13 +124,16 @@ class LinesView : public QListWidget, public ControlView {
 // for the chain down to the current folder; a double click opens a folder.
 class FolderLinesView : public LinesView {
   public:
-    using LinesView::LinesView;
+    FolderLinesView(Control& control, QWidget* parent, UserInput& input)
+        : LinesView(control, parent, input) {
+        setIconSize(QSize(FolderIconPixels, FolderIconPixels));
+    }
 
   protected:
     void fill() override {
         clear();
-        const QIcon open = folderIcon(true, 16);
-        const QIcon closed = folderIcon(false, 16);
+        const QIcon open = folderIcon(true, FolderIconPixels);
+        const QIcon closed = folderIcon(false, FolderIconPixels);
         for (const FolderEntry& entry : control_->folderEntries()) {
             auto* line = new QListWidgetItem(entry.open ? open : closed, viewText(entry.name));
             line->setData(Qt::UserRole, entry.depth);

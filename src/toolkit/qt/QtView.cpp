@@ -284,29 +284,16 @@ void QtView::focused(Control& control) {
     });
 }
 
-// Keys go to the model's focus. A key pressed in a window whose form does not hold the focus
-// (the person brought that window forward) first gives the form its focus back.
-template <class Action>
-void QtView::actOnFocus(Form& from, Action&& action) {
-    act(&from, app_.focus(), [&] {
-        const Control* focus = app_.focus();
-        if (focus != nullptr && &focus->form() != &from) {
-            user_.activate(from);
-        }
-        action();
-    });
-}
-
 void QtView::tabbed(Form& from, bool backwards) {
-    actOnFocus(from, [&] { backwards ? user_.backTab() : user_.tab(); });
+    act(&from, app_.focus(), [&] { user_.tabIn(from, backwards); });
 }
 
 void QtView::keyPressed(Form& from, Key key) {
-    actOnFocus(from, [&] { user_.key(key); });
+    act(&from, app_.focus(), [&] { user_.keyIn(from, key); });
 }
 
 void QtView::characterPressed(Form& from, char character) {
-    actOnFocus(from, [&] { user_.character(character); });
+    act(&from, app_.focus(), [&] { user_.characterIn(from, character); });
 }
 
 void QtView::selected(Control& list, int index) {

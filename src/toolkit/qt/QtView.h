@@ -64,8 +64,6 @@ class QtView : public ApplicationObserver, private UserInput {
     // any window it shows), target the control it was aimed at.
     template <class Action>
     void act(Form* from, Control* target, Action&& action);
-    template <class Action>
-    void actOnFocus(Form& from, Action&& action);
     const FormWindow* openerWindow(const FormWindow& shown) const;
     ControlView* viewOf(const Control& control) const;
     FormWindow* createWindow(Form& form);

@@ -16,9 +16,8 @@ class QFontMetrics;
 
 namespace velkaro::toolkit::qt {
 
-// The forms are designed in twips; at 96 dots per inch a pixel is 15 twips. Qt's own high-dpi
-// scaling turns these logical pixels into device pixels.
-inline constexpr int TwipsPerPixel = 15;
+// The designed twips as logical pixels; Qt's own high-dpi scaling turns these into device
+// pixels.
 int pixels(int twips);
 QRect pixelRect(const Geometry& geometry);
 
