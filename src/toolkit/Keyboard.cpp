@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <utility>
+
+#include "common/Windows1252Case.h"
 
 namespace velkaro::toolkit {
 
@@ -37,11 +38,10 @@ std::string shownLine(const Control& list, int index) {
     return list.List(index);
 }
 
-// The letter jump ignores letter case by folding both letters here, and only here. It folds
-// the ASCII letters; an accented Windows-1252 letter ("É") matches itself alone.
+// The letter jump ignores letter case by folding both letters here, with the program's one
+// case table, so "é" also reaches a line that begins with "É".
 char foldedLetterCase(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x80 ? static_cast<char>(std::tolower(byte)) : c;
+    return windows1252Lower(c);
 }
 
 }  // namespace

@@ -284,9 +284,10 @@ TEST_F(KeyboardTest, ALetterJumpsToTheNextLineBeginningWithItWrappingRound) {
         char character;
         int wanted;
     };
+    // The last case: "é" reaches a line that begins with "É".
     const Case cases[] = {
-        {-1, 'a', 0}, {0, 'A', 2}, {2, 'a', 0},  {1, 'b', 4},  {4, 'B', 1},
-        {0, '7', 3},  {3, '7', 3}, {0, 'z', -1}, {0, 'p', -1}, {2, '\xC9', 5},
+        {-1, 'a', 0}, {0, 'A', 2},  {2, 'a', 0},  {1, 'b', 4},    {4, 'B', 1},    {0, '7', 3},
+        {3, '7', 3},  {0, 'z', -1}, {0, 'p', -1}, {2, '\xC9', 5}, {2, '\xE9', 5},
     };
     for (const Case& k : cases) {
         list.setListIndex(k.current);
