@@ -135,29 +135,18 @@ void Application::show(std::string_view name) {
         return;
     }
     shownForm.hideRequestedDuringLoad_ = false;
-    if (shownForm.shown_) {
-        // Brought forward: the form becomes the active one and takes the focus back.
-        bringToFront(shownForm);
-        for (auto* observer : observers_) {
-            observer->formShown(shownForm);
-        }
-        if (focus_ == nullptr || &focus_->form() != &shownForm) {
-            if (Control* target = focusTargetIn(shownForm)) {
-                setFocus(*target);
-            }
-        }
-        if (loadedForm(name) == &shownForm) {
-            shownForm.Form_Activate();
-        }
-        return;
-    }
+    // The form becomes the active one and takes the focus: a form opening for the first time
+    // on the first control of its tab order, a form shown again or brought forward on the
+    // control it last had, since hiding it kept all its state.
     shownForm.shown_ = true;
     bringToFront(shownForm);
     for (auto* observer : observers_) {
         observer->formShown(shownForm);
     }
-    if (Control* first = firstInTabOrder(shownForm)) {
-        setFocus(*first);
+    if (focus_ == nullptr || &focus_->form() != &shownForm) {
+        if (Control* target = focusTargetIn(shownForm)) {
+            setFocus(*target);
+        }
     }
     if (loadedForm(name) == &shownForm) {
         shownForm.Form_Activate();
