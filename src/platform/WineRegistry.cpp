@@ -25,13 +25,10 @@ class Utf16Writer {
             return;
         }
         if (u >= 0xDC00 && u <= 0xDFFF) {
-            if (high_ != 0) {
-                out_ +=
-                    windows1252ByteOf(0x10000 + ((char32_t(high_) - 0xD800) << 10) + (u - 0xDC00));
-                high_ = 0;
-            } else {
-                out_ += '?';
-            }
+            // A pair stands for a character beyond what the code page holds, a lone low
+            // surrogate for none: "?" either way.
+            high_ = 0;
+            out_ += '?';
             return;
         }
         flush();

@@ -57,8 +57,6 @@ class Form {
     void Hide();
     void Unload();
     bool shown() const { return shown_; }
-    // The control of this form that had the application's focus last, or null.
-    Control* lastFocused() const { return lastFocused_; }
 
   protected:
     Control& add(ControlKind kind, std::string name, std::string_view caption = {});

@@ -91,20 +91,13 @@ Qt::Alignment horizontal(Alignment alignment) {
     return Qt::AlignLeft;
 }
 
-// Starts every widget the same way through prepareWidget().
-template <class W>
-W* prepared(W* widget, const Control& control) {
-    prepareWidget(widget, control);
-    return widget;
-}
-
 // --- text box -----------------------------------------------------------------------------
 
 class TextBoxView : public QLineEdit, public ControlView {
   public:
     TextBoxView(Control& control, QWidget* parent, UserInput& input)
         : QLineEdit(parent), ControlView(control, input) {
-        prepared(this, control);
+        prepareWidget(this, control);
         setAlignment(horizontal(control.alignment()) | Qt::AlignVCenter);
         connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (control_ != nullptr) {
@@ -154,7 +147,7 @@ class LabelView : public QLabel, public ControlView {
   public:
     LabelView(Control& control, QWidget* parent, UserInput& input)
         : QLabel(parent), ControlView(control, input) {
-        prepared(this, control);
+        prepareWidget(this, control);
         setTextFormat(Qt::PlainText);
         // A label of fixed size wraps its caption at blanks to its width.
         setWordWrap(true);
@@ -212,7 +205,7 @@ class CommandButtonView : public QPushButton, public ControlView {
         : QPushButton(parent),
           ControlView(control, input),
           square_(control.styleHint() == "square") {
-        prepared(this, control);
+        prepareWidget(this, control);
         // No button is a dialog's default: Enter presses only the button that has the focus, as
         // the model's keys say.
         setAutoDefault(false);
@@ -288,7 +281,7 @@ class MarkButtonView : public Base, public ControlView {
   public:
     MarkButtonView(Control& control, QWidget* parent, UserInput& input)
         : Base(parent), ControlView(control, input) {
-        prepared(this, control);
+        prepareWidget(this, control);
         Base::setAutoExclusive(false);
         QObject::connect(this, &Base::clicked, this, [this] {
             if (control_ != nullptr) {
@@ -333,7 +326,7 @@ class PictureView : public QWidget, public ControlView {
   public:
     PictureView(Control& control, QWidget* parent, UserInput& input)
         : QWidget(parent), ControlView(control, input) {
-        prepared(this, control);
+        prepareWidget(this, control);
     }
     QWidget* widget() override { return this; }
 

@@ -176,10 +176,15 @@ std::optional<Key> modelKey(int qtKey) {
     return std::nullopt;
 }
 
+// Ctrl, Alt or the Meta key held: the key is a command, not a plain key.
+bool commandHeld(const QKeyEvent& press) {
+    return press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
 // A plain letter or digit, without Ctrl or Alt, as the Windows-1252 character the model's
 // texts are made of ("É" too); 0 for any other key and for a letter Windows-1252 lacks.
 char plainCharacter(const QKeyEvent& press) {
-    if (press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if (commandHeld(press)) {
         return 0;
     }
     const QString text = press.text();
@@ -212,9 +217,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
         return qobject_cast<QLineEdit*>(watched) == nullptr;
     }
-    const bool modified =
-        press.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const auto modelled = modified ? std::nullopt : modelKey(key);
+    const auto modelled = commandHeld(press) ? std::nullopt : modelKey(key);
     const char character = plainCharacter(press);
     if (modelled) {
         // Holding Space or Enter presses a button once; held arrows go on moving.
