@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/VbError.h"
+#include "formbase/FolderChooser.h"
 #include "formbase/ProgramContext.h"
 
 namespace velkaro {
@@ -26,6 +28,23 @@ void endForMissingDataFiles(ProgramContext& program) {
 void endForMissingDataFilesIn(ProgramContext& program, std::string_view folder) {
     endWithFirstLine(program, "I could not find the 767 Pilot in Command (PIC) data files in " +
                                   std::string(folder) + " .");
+}
+
+bool handleMissingSimulatorFolder(ProgramContext& program, const VbError& failure,
+                                  std::optional<std::string_view> namedFolder) {
+    switch (failure.number()) {
+        case err::FileNotFound:
+            openFolderChooser(program);
+            return true;
+        case err::PathNotFound:
+            program.reportProblem(failure.what());
+            if (namedFolder) {
+                endForMissingDataFilesIn(program, *namedFolder);
+            }
+            endForMissingDataFiles(program);
+        default:
+            return false;
+    }
 }
 
 }  // namespace velkaro

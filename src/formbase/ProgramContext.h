@@ -20,7 +20,8 @@ class ProgramContext {
     virtual toolkit::UserActions& user() = 0;
     virtual SharedVariables& vars() = 0;
 
-    // Where problems that end the program without a message box are told.
+    // One line on the error stream for a failure the user is also told of in a box (or that
+    // ends the program): the file and the reason, for a launcher's log or a bug report.
     virtual void reportProblem(const std::string& text) const = 0;
 
   protected:

@@ -7,7 +7,6 @@
 
 #include "common/NumberForms.h"
 #include "common/VbError.h"
-#include "formbase/FolderChooser.h"
 #include "formbase/MissingDataFiles.h"
 #include "procedure/ModifyProcedure.h"
 #include "procedure/ProcedureFormat.h"
@@ -18,20 +17,13 @@ void ModifyProcedure::SaveCommand_Click() {
     try {
         saveProcedure();
     } catch (const VbError& e) {
-        switch (e.number()) {
-            case err::FileNotFound:
-                openFolderChooser(program());
-                return;
-            case err::PathNotFound:
-                program().reportProblem(e.what());
-                endForMissingDataFiles(program());
-            default:
-                MsgBox("An unknown error has crept in.\r\n",
-                       toolkit::mb::OKOnly | toolkit::mb::Critical,
-                       "Program termination happens now.");
-                program().reportProblem(e.what());
-                app().EndOnFailure();
+        if (handleMissingSimulatorFolder(program(), e, std::nullopt)) {
+            return;
         }
+        MsgBox("An unknown error has crept in.\r\n", toolkit::mb::OKOnly | toolkit::mb::Critical,
+               "Program termination happens now.");
+        program().reportProblem(e.what());
+        app().EndOnFailure();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "procedure/PickFile.h"
 
 #include "common/VbError.h"
-#include "formbase/FolderChooser.h"
 #include "formbase/MissingDataFiles.h"
 
 namespace velkaro {
@@ -30,16 +29,8 @@ void PickFile::Form_Load() {
         control("FileList").setPath(folder);
         vars().ProcedureFileName.clear();
     } catch (const VbError& e) {
-        switch (e.number()) {
-            case err::FileNotFound:
-                openFolderChooser(program());
-                break;
-            case err::PathNotFound:
-                program().reportProblem(e.what());
-                endForMissingDataFilesIn(program(), vars().FS2000Path);
-            default:
-                break;
-        }
+        // Other failures leave the picker as it is.
+        handleMissingSimulatorFolder(program(), e, vars().FS2000Path);
     }
 }
 

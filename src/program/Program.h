@@ -45,8 +45,8 @@ class Program final : public ProgramContext {
     // Loads the start-up form, which reads the settings and shows the main menu.
     void start();
 
-    // Where problems that end the program without a message box are told (standard error
-    // unless a test replaces it).
+    // Failures are told on standard error as "velkaro: " and the text, unless a test takes
+    // the lines instead.
     void reportProblem(const std::string& text) const override;
     void setProblemReporter(std::function<void(const std::string&)> reporter) {
         reporter_ = std::move(reporter);

@@ -184,15 +184,8 @@ void InitialLoad::modifyProcedure(std::string_view subfolder, std::string_view k
         vars().ProcedureKind = kind;
         app().show("PickFile");
     } catch (const VbError& failure) {
-        switch (failure.number()) {
-            case err::FileNotFound:
-                openFolderChooser(program());
-                break;
-            case err::PathNotFound:
-                endForMissingDataFilesIn(program(), vars().FS2000Path);
-            default:
-                break;
-        }
+        // Other failures leave the menu as it is.
+        handleMissingSimulatorFolder(program(), failure, vars().FS2000Path);
     }
 }
 
