@@ -1,5 +1,6 @@
 #include "common/NumberForms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -361,6 +362,10 @@ bool IsNumberText(std::string_view text) {
     } catch (const VbError&) {
         return false;
     }
+}
+
+bool IsNumberTextWithDigit(std::string_view text) {
+    return IsNumberText(text) && std::ranges::any_of(text, isDigit);
 }
 
 std::string SignedNumberText(double value) {

@@ -20,6 +20,10 @@ double StrictNumber(std::string_view text);
 // True exactly when StrictNumber succeeds.
 bool IsNumberText(std::string_view text);
 
+// IsNumberText with at least one digit among the characters: a lone point (blanks aside), which
+// reads as 0, is not taken. For texts in which such a point is damage, not a 0.
+bool IsNumberTextWithDigit(std::string_view text);
+
 // " " when not negative, else "-", then the shortest decimal text of at most 15 significant
 // digits, no zero before the point, no trailing zeros: 0.5 gives " .5", 0 gives " 0".
 std::string SignedNumberText(double value);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/NumberForms.h"
+#include "common/TypedPosition.h"
 #include "construction/AddARC.h"
 
 namespace velkaro::construction {
@@ -16,11 +17,6 @@ std::string PleaseCorrect(std::string_view first, int blanks) {
 }
 
 constexpr std::string_view NumbersOnly = "Enter only numbers please.";
-
-// The decimal degrees of a degree box and a minutes box; an empty box counts as 0.
-double DecimalDegrees(const std::string& degrees, const std::string& minutes) {
-    return LenientNumber(degrees) + (minutes.empty() ? 0 : StrictNumber(minutes)) / 60;
-}
 
 }  // namespace
 
@@ -114,19 +110,14 @@ void LatLongForm::DoneCommand_Click() {
             return;
         }
     }
-    double lat = DecimalDegrees(control("DLatCenterText").Text(), control("MLatCenterText").Text());
-    double lon =
-        DecimalDegrees(control("DLongCenterText").Text(), control("MLongCenterText").Text());
-    // Turned by sign rather than by putting "-" in front, which would make a typed negative
-    // degree into "--" text that reads back as 0.
-    if (control("SouthOption").Value()) {
-        lat = -lat;
-    }
-    if (control("WestOption").Value()) {
-        lon = -lon;
-    }
-    vars().ArcCenterLat = NumberText(lat);
-    vars().ArcCenterLong = NumberText(lon);
+    // The boxes hold numbers or nothing by now, which LenientNumber reads as StrictNumber does,
+    // an empty box as 0.
+    vars().ArcCenterLat =
+        NumberText(TypedPosition(control("DLatCenterText").Text(), control("MLatCenterText").Text(),
+                                 control("SouthOption").Value()));
+    vars().ArcCenterLong =
+        NumberText(TypedPosition(control("DLongCenterText").Text(),
+                                 control("MLongCenterText").Text(), control("WestOption").Value()));
 
     if (auto* designer = app().loaded<AddARC>("AddARC")) {
         designer->TakeTypedCentre();

@@ -236,13 +236,14 @@ std::string FindWaypointForm::unreadableField(std::int32_t index) const {
         case Table::None:
             return "position";
     }
-    if (!IsNumberText(lat)) {
+    // The navigation files come from other programs: a lone point there is damage, not 0.
+    if (!IsNumberTextWithDigit(lat)) {
         return "latitude";
     }
-    if (!IsNumberText(lon)) {
+    if (!IsNumberTextWithDigit(lon)) {
         return "longitude";
     }
-    if (showsFrequency(Purpose) && !IsNumberText(freq)) {
+    if (showsFrequency(Purpose) && !IsNumberTextWithDigit(freq)) {
         return "frequency";
     }
     return {};

@@ -1,19 +1,12 @@
 // "Add": the waypoint boxes become one new record at the end of the procedure and one new
 // line at the end of the list.
-#include <cmath>
-
 #include "common/NumberForms.h"
+#include "common/TypedPosition.h"
 #include "procedure/ModifyProcedure.h"
 
 namespace velkaro {
 
 namespace {
-
-// A decimal position from the boxes: South and West negative by the hemisphere option.
-std::string decimalPosition(const std::string& degrees, const std::string& minutes, bool positive) {
-    const double value = std::abs(LenientNumber(degrees)) + LenientNumber(minutes) / 60.0;
-    return NumberText(positive ? value : -value);
-}
 
 std::string orZero(const std::string& text) {
     return text.empty() ? "0" : text;
@@ -104,12 +97,12 @@ void ModifyProcedure::AddWaypointCommand_Click() {
     WaypointRecord& record = vars().Waypoints[static_cast<std::size_t>(vars().WaypointCount)];
     record.Name = navaid.empty() ? fix : navaid;
     record.TypeCode = vars().RunwaySelected ? "15" : "0";
-    record.Lat = decimalPosition(latDeg, latMin, north);
-    record.LatDeg = north ? latDeg : "-" + latDeg;
+    record.Lat = NumberText(TypedPosition(latDeg, latMin, !north));
+    record.LatDeg = SignedDegreesText(latDeg, !north);
     record.LatMin = latMin;
     record.CoordsEdited = true;
-    record.Lon = decimalPosition(lonDeg, lonMin, east);
-    record.LonDeg = east ? lonDeg : "-" + lonDeg;
+    record.Lon = NumberText(TypedPosition(lonDeg, lonMin, !east));
+    record.LonDeg = SignedDegreesText(lonDeg, !east);
     record.LonMin = lonMin;
     record.Freq = navaid.empty() ? std::string("0") : freq;
     record.Airspeed = orZero(control("AirspeedText").Text());

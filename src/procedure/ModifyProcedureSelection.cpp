@@ -5,6 +5,7 @@
 
 #include "common/NumberForms.h"
 #include "common/TextForms.h"
+#include "common/TypedPosition.h"
 #include "procedure/ModifyProcedure.h"
 
 namespace velkaro {
@@ -155,19 +156,21 @@ void ModifyProcedure::ModifyWaypointCommand_Click() {
         r.Freq = freq;
     }
 
-    const bool north = control("NLatOption").Value();
-    const bool south = control("SLatOption").Value();
-    signPosition(r.Lat, north, south);
+    // Typed degrees taken over with their own "-" are South (West) whatever the option says.
+    const std::string latDegrees = control("DDMLatText").Text();
+    const bool south = control("SLatOption").Value() || (LatChanged && TypedNegative(latDegrees));
+    signPosition(r.Lat, !south && control("NLatOption").Value(), south);
     if (LatChanged) {
         r.CoordsEdited = true;
-        r.LatDeg = south ? '-' + control("DDMLatText").Text() : control("DDMLatText").Text();
+        r.LatDeg = SignedDegreesText(latDegrees, south);
         r.LatMin = control("DMMLatText").Text();
     }
-    const bool east = control("ELongOption").Value();
-    signPosition(r.Lon, east, control("WLongOption").Value());
+    const std::string lonDegrees = control("DDMLongText").Text();
+    const bool west = control("WLongOption").Value() || (LongChanged && TypedNegative(lonDegrees));
+    signPosition(r.Lon, !west && control("ELongOption").Value(), west);
     if (LongChanged) {
         r.CoordsEdited = true;
-        r.LonDeg = east ? control("DDMLongText").Text() : '-' + control("DDMLongText").Text();
+        r.LonDeg = SignedDegreesText(lonDegrees, west);
         r.LonMin = control("DMMLongText").Text();
     }
 

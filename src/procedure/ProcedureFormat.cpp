@@ -6,6 +6,7 @@
 
 #include "common/NumberForms.h"
 #include "common/TextForms.h"
+#include "common/TypedPosition.h"
 #include "common/VbError.h"
 
 namespace velkaro::procedure {
@@ -94,6 +95,14 @@ AltitudePair altitudePair(std::string lower, std::string upper) {
 // was typed; every other reader of procedure files wants a digit, so the save writes "0".
 std::string savedNumberText(std::string text) {
     return TrimmedView(text) == "." ? std::string("0") : text;
+}
+
+// The masks write a position that rounds to 0 (the equator, the prime meridian) as a lone point,
+// "-." on the southern or western side. Other readers want a digit, and this program's own
+// reader takes "-." for the older coordinate form and would cut it, so the save writes "0".
+std::string savedPositionText(std::string text) {
+    const std::string_view body = TrimmedView(text);
+    return body == "." || body == "-." ? std::string("0") : text;
 }
 
 enum class LineKind { Comment, Skipped, Waypoint };
@@ -219,17 +228,8 @@ AltitudePair altitudePairOf(const WaypointRecord& record) {
 }
 
 double positionFromDegreesMinutes(std::string_view degrees, std::string_view minutes) {
-    const double d = LenientNumber(degrees);
-    const double m = LenientNumber(minutes);
-    if (d > 0) {
-        return d + m / 60.0;
-    }
-    if (d < 0) {
-        return -(std::fabs(d) + m / 60.0);
-    }
-    // Less than a degree from the equator or the prime meridian: only the "-" the editor puts
-    // before the degrees tells South or West.
-    return LTrim(degrees).starts_with('-') ? -(m / 60.0) : m / 60.0;
+    // The editor keeps the hemisphere in the degree text's "-".
+    return TypedPosition(degrees, minutes, false);
 }
 
 std::string rewriteHeader(std::string_view version) {
@@ -260,11 +260,9 @@ std::string savedWaypointLine(const WaypointRecord& record) {
         lon = MaskFormat(StrictNumber(SignedNumberText(
                              positionFromDegreesMinutes(record.LonDeg, record.LonMin))),
                          "####.######");
-        // The mask writes a position that rounds to 0 (the equator, the prime meridian) as a
-        // lone point.
-        lat = savedNumberText(std::move(lat));
-        lon = savedNumberText(std::move(lon));
     }
+    lat = savedPositionText(std::move(lat));
+    lon = savedPositionText(std::move(lon));
     // A typed upper altitude of "." is 0 and so one altitude, as a typed "0" is.
     const AltitudePair pair = altitudePair(savedNumberText(withoutTrailingBlanks(record.Alt1)),
                                            savedNumberText(withoutTrailingBlanks(record.Alt2)));
@@ -376,7 +374,8 @@ void convertOlderRunways(const platform::FileSystem& files, const std::string& p
         WaypointRecord& record = table[n++];
         readWaypointFields(in, record);
         const std::string padded = record.Name.str();
-        if (!IsNumberText(padded.substr(4, 2))) {
+        // A runway designator has a digit; a name such as "ABCD." is an ordinary waypoint.
+        if (!IsNumberTextWithDigit(padded.substr(4, 2))) {
             continue;
         }
         record.TypeCode = "15";

@@ -76,6 +76,21 @@ TEST(StrictNumber, RejectsMalformedTextsWithTypeMismatch) {
     }
 }
 
+// Where a lone point is damage, a number needs a digit; every other number text still passes.
+TEST(IsNumberTextWithDigit, WantsADigitBesideTheNumberForm) {
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"16", true},  {" 1", true},  {"1 ", true},  {"1.", true},   {".5", true},  {"-1", true},
+        {"1e2", true}, {". ", false}, {" .", false}, {".", false},   {"..", false}, {"  ", false},
+        {"", false},   {"-.", false}, {"1x", false}, {" . ", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsNumberTextWithDigit(c.text), c.taken) << '"' << c.text << '"';
+    }
+}
+
 TEST(StrictNumber, TooLargeFailsWithOverflow) {
     EXPECT_EQ(errorNumberOf([] { StrictNumber("1e999"); }), err::Overflow);
     EXPECT_EQ(errorNumberOf([] { StrictNumber("-2e308"); }), err::Overflow);

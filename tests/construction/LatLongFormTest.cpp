@@ -57,8 +57,11 @@ TEST_F(LatLongFormTest, DoneWritesTheCentreAsDecimalDegreeText) {
         {"10", "45", "5", "6", true, false, "-10.75", "5.1"},
         {"47", "0", "122", "", false, true, "47", "-122"},  // empty longitude minutes: 0
         {"", "0", "", "", false, false, "0", "0"},
-        // A typed negative degree turned South stays a number, not "--" text.
-        {"-5", "30", "8", "", true, false, "4.5", "8"},
+        // A typed "-" and the South (West) option say the same: the sign is never doubled,
+        // and the minutes lie on the same side as the degrees.
+        {"-5", "30", "-8", "15", true, true, "-5.5", "-8.25"},
+        {"-5", "30", "-8", "15", false, false, "-5.5", "-8.25"},
+        {"-0", "30", "0", "15", false, true, "-0.5", "-0.25"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.lat) + " " + c.lon);
