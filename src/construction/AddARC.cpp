@@ -74,9 +74,13 @@ void AddARC::TakeTypedCentre() {
     control("Label4").setVisible(true);
     control("ArcLabelText").setVisible(true);
     control("Frame2").setVisible(false);
-    // Normally "Use Lat/Lon" has already said so; a centre-point form left open from an earlier
-    // arc designer must not leave this one expecting a navaid.
     NavaidCenter = false;
+}
+
+void AddARC::TakeNavaidCentre() {
+    // The variation counts again, and its box must be there for the zero-variation question.
+    control("Frame2").setVisible(true);
+    NavaidCenter = true;
 }
 
 void AddARC::Command1_Click() {
@@ -84,9 +88,10 @@ void AddARC::Command1_Click() {
     app().show("FindWaypointForm");
 }
 
+// The centre stays what it was until the centre-point form's "Done": going back from that form
+// leaves the arc around the navaid picked before, or around none.
 void AddARC::LatLongCommand_Click() {
     app().show("LatLongForm");
-    NavaidCenter = false;
 }
 
 void AddARC::Refuse(std::string_view message, std::string_view box) {

@@ -6,6 +6,7 @@
 
 #include "common/NumberForms.h"
 #include "common/TextForms.h"
+#include "formbase/NavaidCentre.h"
 #include "navdata/PositionTexts.h"
 
 namespace velkaro {
@@ -343,6 +344,9 @@ void FindWaypointForm::AddWaypoint_Click() {
             (*arc)["ArcLabelText"].setText(searched);
             (*arc)["Label4"].setVisible(true);
             (*arc)["ArcLabelText"].setVisible(true);
+            if (auto* taker = dynamic_cast<NavaidCentreTaker*>(arc)) {
+                taker->TakeNavaidCentre();
+            }
         }
     } else if (isStartPoint(Purpose)) {
         vars().StartLat = LenientNumber(NumberText(vars().SelectedLat));

@@ -112,7 +112,13 @@ std::string TextInput::FieldInput() {
         break;
     }
     if (position_ >= size) {
+        // A last line that ends with its comma but lacks its line end still has its empty
+        // last field.
+        const bool closesEmptyField = afterComma_;
         afterComma_ = false;
+        if (closesEmptyField) {
+            return {};
+        }
         throw VbError(err::InputPastEndOfFile, path_);
     }
     const std::size_t start = position_;
@@ -130,6 +136,13 @@ std::string TextInput::FieldInput() {
         }
     }
     return field;
+}
+
+void TextInput::skipRestOfLine() {
+    if (afterComma_ && !Eof()) {
+        nextLine();
+    }
+    afterComma_ = false;
 }
 
 bool TextInput::Eof() const {

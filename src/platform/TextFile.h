@@ -25,8 +25,12 @@ class TextInput {
     // The same, as a view into the file's contents that stays valid while the file is open.
     std::string_view nextLine();
     // One comma-separated field: skips leading blanks, ends at a comma or a line end (a line
-    // end right after a comma closes an empty field), runs on across lines; 62 past the end.
+    // end or the end of the file right after a comma closes an empty field), runs on across
+    // lines; 62 past the end.
     std::string FieldInput();
+    // Drops what is left of the line the last field ended in, so that a comment is read up to
+    // its first comma and skipped whole; nothing when that field ended at its line end.
+    void skipRestOfLine();
     bool Eof() const;
     // 1-based number of the line the next read starts in (for error messages).
     std::size_t lineNumber() const { return lineNumber_; }

@@ -36,6 +36,8 @@ void ModifyProcedure::ClearDataCommand_Click() {
     fix.SetFocus();
     LatChanged = false;
     LongChanged = false;
+    // The runway went with the boxes it was handed back into: what is typed next is no runway.
+    vars().RunwaySelected = false;
     control("ModifyWaypointCommand").setEnabled(false);
     control("DeleteWaypointCommand").setEnabled(false);
     control("AddWaypointCommand").setEnabled(true);

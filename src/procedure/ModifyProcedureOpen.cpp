@@ -35,6 +35,8 @@ void ModifyProcedure::Form_Load() {
     }
     LatChanged = false;
     LongChanged = false;
+    // A runway handed back to an earlier procedure is no runway of this one.
+    vars().RunwaySelected = false;
 
     const std::string& kind = vars().ProcedureKind;
     const bool change = procedure::isChangeKind(kind);
@@ -72,8 +74,22 @@ void ModifyProcedure::Form_Load() {
 
 void ModifyProcedure::openExistingProcedure() {
     const std::string& fileName = vars().ProcedureFileName;
-    control("FilenameText").setCaption(fileName);
+    // Nothing to edit, so back to the menu with the file as it was.
+    const auto refuseToOpen = [&](const std::string& reason) {
+        vars().WaypointCount = 0;
+        MsgBox("Procedure " + fileName + " could not be opened.\r\n" + reason,
+               toolkit::mb::OKOnly | toolkit::mb::Critical, "Procedure not opened.");
+        Unload();
+    };
     const procedure::PickedName parts = procedure::takeNameApart(fileName);
+    // The save needs both boxes, and they stay locked here: every edit would be lost.
+    if (parts.icao.empty() || parts.basicName.empty()) {
+        refuseToOpen(
+            "Its name is not an airport code, a dash and a procedure name, as in "
+            "KSEA-HAROB6.wsd.");
+        return;
+    }
+    control("FilenameText").setCaption(fileName);
     control("AptNameText").setText(parts.icao);
     control("BasicNameText").setText(parts.basicName);
     switch (parts.ending) {
@@ -125,11 +141,8 @@ void ModifyProcedure::openExistingProcedure() {
         Unload();
         return;
     } catch (const VbError& e) {
-        // The picked file vanished or cannot be read: nothing to edit, so back to the menu.
-        vars().WaypointCount = 0;
-        MsgBox("Procedure " + fileName + " could not be opened.\r\n" + e.what(),
-               toolkit::mb::OKOnly | toolkit::mb::Critical, "Procedure not opened.");
-        Unload();
+        // The picked file vanished or cannot be read.
+        refuseToOpen(e.what());
         return;
     }
     fillListFromTable();

@@ -122,13 +122,19 @@ LineKind kindOf(std::string_view firstField) {
 }
 
 // The first field of the next line, or nothing when only blank lines are left: trailing
-// empty lines after the end line hold nothing and must not fail the reading.
+// empty lines after the end line hold nothing and must not fail the reading. A comment is
+// given as its text up to its first comma, and the rest of its line is dropped: a comma in a
+// remark is no field of another line.
 std::optional<std::string> nextFirstField(platform::TextInput& in) {
     if (in.Eof()) {
         return std::nullopt;
     }
     try {
-        return in.FieldInput();
+        std::string first = in.FieldInput();
+        if (kindOf(first) == LineKind::Comment) {
+            in.skipRestOfLine();
+        }
+        return first;
     } catch (const VbError& e) {
         if (e.number() == err::InputPastEndOfFile) {
             return std::nullopt;

@@ -38,7 +38,7 @@ struct PickedName {
     std::string transition;
     Ending ending = Ending::Other;
 };
-// Parts that the name lacks stay empty, so a name outside the naming rule still opens.
+// Parts that the name lacks stay empty.
 PickedName takeNameApart(std::string_view fileName);
 
 // Fields 9 and 10 of a waypoint line: "0" and the one altitude, or the lower and upper one.

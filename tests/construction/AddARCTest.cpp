@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "construction/AddARC.h"
 #include "construction/FormFixture.h"
 
 namespace velkaro::construction::testing {
@@ -26,6 +27,7 @@ class AddARCTest : public ConstructionFormTest {
         at(Designer, "ArcLabelText").setText(label);
         at(Designer, "Label4").setVisible(true);
         at(Designer, "ArcLabelText").setVisible(true);
+        app().loaded<AddARC>(Designer)->TakeNavaidCentre();
     }
 
     void Fill(const char* start, const char* end, const char* radius, const char* variation) {
@@ -343,7 +345,7 @@ TEST_F(AddARCTest, ArcThatFillsTheTableExactlyIsLaid) {
 TEST_F(AddARCTest, TypedCentreNeedsNoVariationAndHasNoInboundPoint) {
     click(Designer, "LatLongCommand");
     EXPECT_TRUE(app().isShown("LatLongForm"));
-    EXPECT_EQ(app().form(Designer).variable("NavaidCenter"), "False");
+    EXPECT_EQ(app().form(Designer).variable("NavaidCenter"), "True");  // until "Done"
     type("LatLongForm", "DLatCenterText", "47");
     type("LatLongForm", "MLatCenterText", "0");
     type("LatLongForm", "DLongCenterText", "122");
@@ -352,6 +354,7 @@ TEST_F(AddARCTest, TypedCentreNeedsNoVariationAndHasNoInboundPoint) {
     EXPECT_FALSE(app().isLoaded("LatLongForm"));
     EXPECT_EQ(at(Designer, "ArcLabelText").Text(), "ARC");
     EXPECT_FALSE(at(Designer, "Frame2").Visible());
+    EXPECT_EQ(app().form(Designer).variable("NavaidCenter"), "False");
 
     Fill("090", "180", "2", "");
     click(Designer, "TransferCommand");

@@ -164,7 +164,7 @@ TEST_F(LatLongFormTest, OopsLeavesTheDesignerAsItWas) {
     EXPECT_EQ(vars().ArcCenterLat, "");
     EXPECT_EQ(at(Designer, "ArcLabelText").Text(), "");
     EXPECT_TRUE(at(Designer, "Frame2").Visible());
-    EXPECT_EQ(app().form(Designer).variable("NavaidCenter"), "False");
+    EXPECT_EQ(app().form(Designer).variable("NavaidCenter"), "True");
 }
 
 TEST_F(LatLongFormTest, DoneAfterTheDesignerClosedDoesNotOpenItAgain) {

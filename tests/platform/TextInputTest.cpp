@@ -90,7 +90,6 @@ TEST(TextInput, FieldsEndAtCommasAndLineEndsAndRunOnAcrossLines) {
         // a blank line between fields is not a field
         {"a\r\n\r\n  \r\nb", {"a", "b"}},
         {"a,  \r\nb", {"a", "", "b"}},
-        {",", {""}},
     };
     for (const auto& c : cases) {
         TextInput in("C:\\t.txt", c.contents);
@@ -119,6 +118,55 @@ TEST(TextInput, FieldPastTheEndOnlyBlanksAndLineEndsLeft) {
     EXPECT_FALSE(in.Eof());
     EXPECT_EQ(errorOf(in, &TextInput::FieldInput), err::InputPastEndOfFile);
     EXPECT_TRUE(in.Eof());
+}
+
+// Read by count, as a reader that knows how many fields a line holds reads them: the end of the
+// file then ends the last field as a line end would, but only right after a comma.
+TEST(TextInput, TheEndOfTheFileRightAfterACommaClosesAnEmptyField) {
+    const struct {
+        const char* contents;
+        Lines fields;
+    } cases[] = {
+        {"a,b,", {"a", "b", ""}},
+        {"a,b,   ", {"a", "b", ""}},
+        {",", {"", ""}},
+        {"a,b,\r\n", {"a", "b", ""}},
+        // a field with text that runs into the end has no field after it
+        {"a,b", {"a", "b"}},
+        {"a,b  ", {"a", "b  "}},
+    };
+    for (const auto& c : cases) {
+        TextInput in("C:\\t.txt", c.contents);
+        Lines fields;
+        for (std::size_t i = 0; i < c.fields.size(); ++i) {
+            fields.push_back(in.FieldInput());
+        }
+        EXPECT_EQ(fields, c.fields) << c.contents;
+        EXPECT_TRUE(in.Eof()) << c.contents;
+        EXPECT_EQ(errorOf(in, &TextInput::FieldInput), err::InputPastEndOfFile) << c.contents;
+    }
+}
+
+TEST(TextInput, SkippingTheRestOfALineDropsOnlyWhatFollowsTheFieldsComma) {
+    const struct {
+        const char* contents;
+        Lines fields;  // the first field, then every field after the skip
+    } cases[] = {
+        {"; a, b, c\r\nW,1", {"; a", "W", "1"}},
+        {"; a,\r\nW", {"; a", "W"}},
+        {"; a\r\nW", {"; a", "W"}},
+        {"; a\r\n\r\nW", {"; a", "W"}},
+        {"; a, b", {"; a"}},
+        {"; a,", {"; a"}},
+    };
+    for (const auto& c : cases) {
+        TextInput in("C:\\t.txt", c.contents);
+        Lines fields{in.FieldInput()};
+        in.skipRestOfLine();
+        const Lines rest = allFields(in);
+        fields.insert(fields.end(), rest.begin(), rest.end());
+        EXPECT_EQ(fields, c.fields) << c.contents;
+    }
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST_F(ModifyProcedureTest, CreatesADepartureWithATypedWaypointAndSavesIt) {
 
 TEST_F(ModifyProcedureTest, AddStoresSouthWestNavaidsAndTheBoxesAsTyped) {
     vars().DefaultLatHemisphere = "S";
-    vars().RunwaySelected = true;
     create("T", Stars);
+    vars().RunwaySelected = true;  // as a runway handed back would leave it
     EXPECT_TRUE(editor("SLatOption").Value());
     EXPECT_TRUE(editor("WLongOption").Value());
     type("NAVIDText", "jfk");

@@ -220,6 +220,11 @@ TEST_F(ProcedureFileTest, LinesWithMissingOrExtraFieldsAndTooManyWaypointsAreRef
         {crlf({"W,A,,0,1,2,0,0,0,0,0,X", "End of Terminal Procedure"}), P::MissingData},
         {crlf({"W,A,,0,1,2,0,0,0,0,0", "W,B,,0,1,2,0,0,0,0,0,"}), P::MissingData},
         {crlf({"W,A,,0,1,2,0"}), P::MissingData},
+        // A field that runs into the end of the file, other than the empty one after the last
+        // comma, leaves the line short.
+        {"W,A,,0,1,2,0,0,0,0,0", P::MissingData},
+        {"W,A,,0,1,2,", P::MissingData},
+        {"W,A,,0,1,2,0,0,0,0,", P::MissingData},
         {crlf({"W,A,,0,x,2,0,0,0,0,0,"}), P::MissingData},  // nothing to cut
         // Still no number once cut: a rewrite would cut both positions again at every opening.
         {crlf({"W,A,,0,-12\xca\xd1WW,-122.25,0,0,0,0,0,"}), P::MissingData},
@@ -235,6 +240,51 @@ TEST_F(ProcedureFileTest, LinesWithMissingOrExtraFieldsAndTooManyWaypointsAreRef
             EXPECT_EQ(e.problem(), c.problem) << c.contents;
         }
     }
+}
+
+// A comment is one line whatever it holds; only its text up to the first comma can carry the
+// older mark. A last waypoint line needs its final comma but not its line end.
+TEST_F(ProcedureFileTest, CommentsAreWholeLinesAndTheLastLineNeedsNoLineEnd) {
+    const char* a = "W,A,,0,1,2,0,0,0,0,0,";
+    const char* b = "W,B,,0,1,2,0,0,0,0,0,";
+    const struct {
+        std::string contents;
+        int count;
+        bool olderMark;
+    } cases[] = {
+        {crlf({"; Seattle departure, revised", "", a, "", "End of Terminal Procedure"}), 1, false},
+        {crlf({";W,B2,,0,47.2,-122.1,0,0,0,0,0,", a}), 1, false},
+        {crlf({"; trailing comma,", a, "; and, another", b}), 2, false},
+        {crlf({"; PIC 1.20, revised 2024", a}), 1, true},
+        {crlf({"; revised 2024, PIC 1.20", a}), 1, false},
+        {crlf({"; revised 2021, Velkaro 2.35", a}), 1, true},
+        {crlf({a}) + "; closing, remark", 1, false},
+        {a, 1, false},
+        {std::string(a) + "   ", 1, false},
+        {crlf({"; x", a}) + b, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contents);
+        const auto outcome = read("KSEA-ILS16R.wap", c.contents);
+        EXPECT_EQ(outcome.count, c.count);
+        EXPECT_EQ(outcome.olderRunwayMark, c.olderMark);
+        EXPECT_EQ(table[0].Name, std::string_view("A         "));
+    }
+}
+
+TEST_F(ProcedureFileTest, TheRunwayConversionSkipsCommentsWhole) {
+    const std::string path = this->path("KSEA-ILS16R.wap");
+    machine.writeFile(path, crlf({"; PIC 1.21, notes", ";W,KSEA16L,,0,47.5,-122.25,0,0,0,0,0,",
+                                  "W,KSEA16R,,0,47.5,-122.25,0,0,0,100,2,", "; a, b",
+                                  "W,HAROB,,0,47.5,-122.25,0,0,0,300,1,"}));
+    const auto outcome = readProcedureFile(machine.fileSystem(), path, true, table);
+    ASSERT_EQ(outcome.count, 2);
+    ASSERT_TRUE(outcome.olderRunwayMark);
+    convertOlderRunways(machine.fileSystem(), path, table, outcome.count, {}, -1);
+    EXPECT_EQ(table[0].Name, std::string_view("RW16R     "));
+    EXPECT_EQ(table[0].Alt1, std::string_view("100   "));
+    EXPECT_EQ(table[1].Name, std::string_view("HAROB     "));
+    EXPECT_EQ(table[1].Alt1, std::string_view("300   "));
 }
 
 TEST_F(ProcedureFileTest, ConvertsOlderRunwayWaypointsWithTheRunwayElevation) {
