@@ -5,19 +5,16 @@
 #include "common/SharedVariables.h"
 #include "platform/Platform.h"
 #include "toolkit/Application.h"
-#include "toolkit/UserActions.h"
 
 namespace velkaro {
 
-// The running program as its forms see it: the machine it runs on, the forms toolkit, the
-// user's actions and the variables the forms share. The program object implements it; the forms
-// and the routines they call reach only this, so they never depend on the object that builds
-// them all.
+// The running program as its forms see it: the machine it runs on, the forms toolkit and the
+// variables the forms share. The program object implements it; the forms and the routines they
+// call reach only this, so they never depend on the object that builds them all.
 class ProgramContext {
   public:
     virtual platform::Platform& platform() = 0;
     virtual toolkit::Application& app() = 0;
-    virtual toolkit::UserActions& user() = 0;
     virtual SharedVariables& vars() = 0;
 
     // One line on the error stream for a failure the user is also told of in a box (or that

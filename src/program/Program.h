@@ -38,7 +38,7 @@ class Program final : public ProgramContext {
 
     platform::Platform& platform() override { return platform_; }
     toolkit::Application& app() override { return app_; }
-    toolkit::UserActions& user() override { return user_; }
+    toolkit::UserActions& user() { return user_; }
     SharedVariables& vars() override { return vars_; }
     const SharedVariables& vars() const { return vars_; }
 

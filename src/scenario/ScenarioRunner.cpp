@@ -35,13 +35,18 @@ class ScenarioPresenter : public toolkit::MessagePresenter {
                                   ", none was given");
         }
         toolkit::MessageBoxRecord answered = box;
-        answered.answer = answers.front();
+        answered.answer = answers.front().value;
         answers.pop_front();
         pending.push_back(answered);
         return answered.answer;
     }
 
-    std::deque<int> answers;
+    // An answer waiting for a question, with the scenario line that gave it.
+    struct Answer {
+        int value;
+        std::size_t line;
+    };
+    std::deque<Answer> answers;
     std::deque<toolkit::MessageBoxRecord> pending;  // not yet checked by expect-message
 };
 
@@ -74,6 +79,10 @@ class Interpreter {
         try {
             while (i < lines.size()) {
                 const std::size_t number = i + 1;
+                if (isComment(lines[i])) {
+                    ++i;
+                    continue;
+                }
                 std::vector<std::string> words;
                 try {
                     words = splitWords(lines[i]);
@@ -82,7 +91,7 @@ class Interpreter {
                     return result;
                 }
                 ++i;
-                if (words.empty() || words[0].starts_with("#")) {
+                if (words.empty()) {
                     continue;
                 }
                 try {
@@ -107,10 +116,21 @@ class Interpreter {
             fail(result, lines.size(),
                  "every message box checked, " + quote(box.prompt()) + " was not");
         }
+        // An answer no question took means the scenario believed in a question that never came.
+        for (const auto& answer : presenter_.answers) {
+            result.failures.push_back(file_ + ":" + std::to_string(answer.line) + ": answer " +
+                                      std::to_string(answer.value) + " was never asked");
+        }
         return result;
     }
 
   private:
+    // A comment is ignored whatever it holds, an odd quote too.
+    static bool isComment(std::string_view line) {
+        const auto first = line.find_first_not_of(" \t");
+        return first != std::string_view::npos && line[first] == '#';
+    }
+
     void fail(ScenarioResult& result, std::size_t line, const std::string& what) {
         result.failures.push_back(file_ + ":" + std::to_string(line) + ": expected " + what);
     }
@@ -197,7 +217,6 @@ class Interpreter {
 
     void execute(const std::vector<std::string>& w, const std::vector<std::string>& lines,
                  std::size_t& next, std::size_t number) {
-        (void)number;
         const std::string& command = w[0];
         if (command == "drive" && w.size() != 3) {  // "drive FORM.CONTROL D:" is the user's
             shape(w, 2, 0, "", "drive D:");
@@ -235,7 +254,7 @@ class Interpreter {
             if (answer != toolkit::mb::Yes && answer != toolkit::mb::No) {
                 throw ScenarioStopped("the form answer 6|7, got " + w[1]);
             }
-            presenter_.answers.push_back(static_cast<int>(answer));
+            presenter_.answers.push_back({static_cast<int>(answer), number});
         } else if (command == "click") {
             shape(w, 2, 0, "", "click FORM.CONTROL");
             program().user().click(controlOf(w[1]));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "common/Windows1252Case.h"
+#include "toolkit/ListLines.h"
 
 namespace velkaro::toolkit {
 
@@ -99,24 +99,6 @@ Control* neighbourOption(const Control& option, int direction) {
     return group[static_cast<std::size_t>(((here + direction) % count + count) % count)];
 }
 
-int lineHeight(const Control& list) {
-    // Lines fall on whole pixels: 13 for the 8.25-point font, in proportion for another.
-    constexpr double DesignLinePixels = 13;
-    constexpr double DesignPoints = 8.25;
-    const int textPixels =
-        static_cast<int>(std::lround(DesignLinePixels * list.fontStyle().points / DesignPoints));
-    const int linePixels = list.kind() == ControlKind::FolderList
-                               ? std::max(textPixels, FolderIconPixels)
-                               : textPixels;
-    return linePixels * TwipsPerPixel;
-}
-
-int visibleLines(const Control& list) {
-    // The border takes 2 pixels a side.
-    constexpr int BorderTwips = 4 * TwipsPerPixel;
-    return std::max(1, (list.Height() - BorderTwips) / lineHeight(list));
-}
-
 int lineForKey(const Control& list, Key key) {
     const int count = list.ListCount();
     if (count == 0) {
@@ -150,9 +132,7 @@ int lineForKey(const Control& list, Key key) {
         default:
             return -1;
     }
-    if (current < 0 && key != Key::End && key != Key::PageDown) {
-        wanted = 0;
-    }
+    // With no line selected (-1) every key but End and PageDown comes to the first line here.
     return std::clamp(wanted, 0, last);
 }
 

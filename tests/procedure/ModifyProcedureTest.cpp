@@ -379,8 +379,11 @@ TEST_F(ModifyProcedureTest, AQuestionMarkAsksOnlyAboutTheFileItNames) {
          "?\xd3"
          "d?");
     presenter.answers = {toolkit::mb::Yes};
+    const std::size_t boxesBefore = messageCount();
     click("SaveCommand");
-    EXPECT_EQ(app().messageHistory().back().lines.front(), "There is already a file by the same");
+    ASSERT_EQ(messageCount(), boxesBefore + 1);
+    ASSERT_FALSE(lastMessage().empty());
+    EXPECT_EQ(lastMessage().front(), "There is already a file by the same");
     EXPECT_FALSE(app().isLoaded("ModifyProcedure"));
     EXPECT_EQ(firstLineOnDisk(sids / "EPLL-\xc5\x81\xc3\x93"
                                      "D\xc5\xb9.wsd"),

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramWindows.h"
-#include "toolkit/Keyboard.h"
+#include "toolkit/ListLines.h"
 
 namespace velkaro::toolkit::qt::test {
 namespace {

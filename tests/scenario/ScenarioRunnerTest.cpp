@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "scenario/ScenarioRunner.h"
@@ -162,6 +164,41 @@ TEST(ScenarioRunnerTest, AValueIsCheckedWholeAndAStrayWordOrOperatorStopsTheScen
             EXPECT_NE(failures[0].find(c.failure), std::string::npos) << failures[0];
         }
     }
+}
+
+TEST(ScenarioRunnerTest, ACommentIsIgnoredWhateverItHolds) {
+    for (const char* comment : {"# one \" alone", "  # \"two\" and \"", "\t#\"", "#", "# answer 6",
+                                "# frobnicate <<END"}) {
+        const auto result =
+            runScenarioText(std::string(comment) + "\nexpect no-file C:\\A.txt\n", "c.scn");
+        EXPECT_TRUE(result.passed()) << comment << ": " << result.failures.front();
+    }
+}
+
+// The runner's own fixtures, scenario files that must fail as the test says.
+std::string runnerFixture(const char* name) {
+    const char* dir = std::getenv("VELKARO_SOURCE_DIR");
+    const std::filesystem::path source =
+        dir != nullptr && *dir != '\0'
+            ? std::filesystem::path(dir)
+            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    return (source / "tests" / "scenario" / "fixtures" / name).string();
+}
+
+TEST(ScenarioRunnerTest, AnAnswerNoQuestionTookFailsTheFileAtTheAnswersLine) {
+    const std::string path = runnerFixture("unused-answer.scn");
+    const auto result = runScenarioFile(path);
+    ASSERT_EQ(result.failures.size(), 1u) << (result.failures.empty() ? "" : result.failures[0]);
+    EXPECT_EQ(result.failures[0], path + ":27: answer 6 was never asked");
+
+    // Each answer still waiting is named, in the order they were given; one the question took
+    // is not.
+    const auto text = runScenarioText(
+        MissingFolderRun + "expect-message " + MissingFolderLines + "\nanswer 7\n\nanswer 6\n",
+        "two.scn");
+    ASSERT_EQ(text.failures.size(), 2u);
+    EXPECT_EQ(text.failures[0], "two.scn:17: answer 7 was never asked");
+    EXPECT_EQ(text.failures[1], "two.scn:19: answer 6 was never asked");
 }
 
 TEST(ScenarioRunnerTest, SummaryCountsFilesAndTheExitStatusTellsFailure) {

@@ -7,6 +7,7 @@
 #include "support/NoFiles.h"
 #include "toolkit/Application.h"
 #include "toolkit/Keyboard.h"
+#include "toolkit/ListLines.h"
 #include "toolkit/UserActions.h"
 
 namespace velkaro::toolkit {

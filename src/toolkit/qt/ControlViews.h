@@ -40,8 +40,4 @@ void prepareWidget(QWidget* widget, const Control& control);
 // Gives one role of the widget's palette a design's colour; a text colour only while enabled.
 void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t rgb);
 
-// The widget for a control of any kind, as a child of parent (the form's window or the frame
-// that contains it).
-ControlView* makeControlView(Control& control, QWidget* parent, UserInput& input);
-
 }  // namespace velkaro::toolkit::qt

@@ -9,11 +9,63 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "toolkit/qt/BasicViews.h"
+#include "toolkit/qt/BorderViews.h"
+#include "toolkit/qt/ListViews.h"
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
 #include "toolkit/qt/WindowPlacement.h"
 
 namespace velkaro::toolkit::qt {
+
+namespace {
+
+// The widget for a control of any kind, as a child of parent (the window or the frame that
+// contains it).
+ControlView* makeControlView(Control& control, QWidget* parent, UserInput& input) {
+    ControlView* view = nullptr;
+    switch (control.kind()) {
+        case ControlKind::TextBox:
+            view = makeTextBoxView(control, parent, input);
+            break;
+        case ControlKind::Label:
+            view = makeLabelView(control, parent, input);
+            break;
+        case ControlKind::CommandButton:
+            view = makeCommandButtonView(control, parent, input);
+            break;
+        case ControlKind::OptionButton:
+            view = makeOptionButtonView(control, parent, input);
+            break;
+        case ControlKind::CheckBox:
+            view = makeCheckBoxView(control, parent, input);
+            break;
+        case ControlKind::Frame:
+            view = makeFrameView(control, parent, input);
+            break;
+        case ControlKind::Line:
+            view = makeLineView(control, parent, input);
+            break;
+        case ControlKind::Picture:
+            view = makePictureView(control, parent, input);
+            break;
+        case ControlKind::ListBox:
+        case ControlKind::FileList:
+            view = makeListView(control, parent, input);
+            break;
+        case ControlKind::FolderList:
+            view = makeFolderListView(control, parent, input);
+            break;
+        case ControlKind::DriveList:
+            view = makeDriveListView(control, parent, input);
+            break;
+    }
+    view->widget()->setObjectName(QString::fromStdString(control.name()));
+    view->applyAll();
+    return view;
+}
+
+}  // namespace
 
 FormWindow::FormWindow(Form& form, UserInput& input)
     : QWidget(nullptr), form_(&form), input_(input) {

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
-#include "toolkit/Keyboard.h"
+#include "toolkit/ListLines.h"
 #include "toolkit/qt/Icons.h"
 #include "toolkit/qt/ProgramLook.h"
 #include "toolkit/qt/ViewLook.h"
