@@ -39,6 +39,19 @@ std::int32_t pointFrom(std::string_view line, std::int32_t start) {
     return found == std::string_view::npos ? 0 : static_cast<std::int32_t>(found + 1);
 }
 
+// Without the navigation data the program cannot run. The folder came from the settings file
+// (or went into it just now), so every later start would end the same way: the box says why
+// and where to mend it, since a user under Wine never sees the error stream.
+[[noreturn]] void endForUnloadableData(ProgramContext& program, const std::string& report) {
+    program.reportProblem(report);
+    program.app().MsgBox("I could not load the navigation data.\r\n" + report +
+                             "\r\nThe FS2000 folder is the first line of " +
+                             program.vars().IniFileName +
+                             ".\r\nCorrect it there, or delete that file to find the folder again.",
+                         toolkit::mb::OKOnly | toolkit::mb::Critical, "Program termination.");
+    program.app().EndOnFailure();
+}
+
 template <class Record, class Parse>
 void loadTable(ProgramContext& program, const std::string& path, std::vector<Record>& table,
                std::size_t capacity, std::int32_t& lastIndex, Parse parse) {
@@ -73,8 +86,7 @@ void loadTable(ProgramContext& program, const std::string& path, std::vector<Rec
         if (!error.detail().empty() && error.detail() != path) {
             reason += " (" + error.detail() + ")";
         }
-        program.reportProblem(where + ": " + reason);
-        program.app().EndOnFailure();
+        endForUnloadableData(program, where + ": " + reason);
     }
 }
 

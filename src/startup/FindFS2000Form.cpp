@@ -5,6 +5,7 @@
 #include "common/TextForms.h"
 #include "common/VbError.h"
 #include "formbase/FolderChooser.h"
+#include "startup/InitialLoad.h"
 #include "startup/RegistryManipulation.h"
 #include "startup/SettingsFile.h"
 
@@ -96,12 +97,14 @@ void FindFS2000Form::Dir1_Click() {
 
 void FindFS2000Form::FindDoneCommand_Click() {
     vars().IniFileName = SettingsFilePath(platform().programFolder());
+    bool written = false;
     try {
         auto out = platform().files().openForOutput(vars().IniFileName);
         out.PrintLine(UCase(vars().FS2000Path));
         out.PrintLine("N");
         out.PrintLine("W");
         out.Close();
+        written = true;
     } catch (const VbError& e) {
         // The choice still holds for this run; a procedure open in the editor is not lost.
         MsgBox("I could not write the settings file " + vars().IniFileName + " (" +
@@ -111,7 +114,13 @@ void FindFS2000Form::FindDoneCommand_Click() {
     }
     done_ = true;
     Unload();
-    app().show("InitialLoad");
+    // Opened by start-up, the chooser only found the folder: the start itself is not done yet.
+    auto* menu = app().loaded<InitialLoad>("InitialLoad");
+    if (menu != nullptr && menu->waitsForFolderChooser()) {
+        menu->goOnAfterFolderChooser(written);
+    } else {
+        app().show("InitialLoad");
+    }
 }
 
 }  // namespace velkaro

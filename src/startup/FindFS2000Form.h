@@ -5,7 +5,8 @@
 namespace velkaro {
 
 // The folder chooser: the user shows where the simulator is installed; "Done" writes a
-// three-line settings file and shows the main menu again.
+// three-line settings file and shows the main menu again, after start-up has gone on with the
+// folder when start-up opened the chooser.
 class FindFS2000Form : public ProgramForm {
   public:
     explicit FindFS2000Form(ProgramContext& program);

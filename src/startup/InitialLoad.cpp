@@ -62,25 +62,46 @@ InitialLoad::InitialLoad(ProgramContext& program) : ProgramForm(program, "Initia
 
 void InitialLoad::Form_Load() {
     vars().VersionText = "2.35";
-    bool read = false;
+    startFromSettingsFile();
+}
+
+void InitialLoad::startFromSettingsFile() {
     try {
         readSettings();
-        read = true;
     } catch (const VbError& failure) {
         // Only one failure per start is dispatched; one during the repair ends the program.
         try {
             if (!repairSettings(failure)) {
+                waitsForFolderChooser_ = true;
                 return;
             }
             readSettings();
-            read = true;
         } catch (const VbError& second) {
             endAfterRepairFailed(second);
         }
     }
-    if (read) {
+    LoadNavData(program());
+}
+
+bool InitialLoad::waitsForFolderChooser() const {
+    return waitsForFolderChooser_;
+}
+
+void InitialLoad::goOnAfterFolderChooser(bool settingsWritten) {
+    waitsForFolderChooser_ = false;
+    if (settingsWritten) {
+        startFromSettingsFile();
+        if (waitsForFolderChooser_) {
+            return;
+        }
+    } else {
+        // The defaults a new settings file would have held.
+        vars().DefaultLatHemisphere = "N";
+        vars().DefaultLongHemisphere = "W";
+        vars().DefaultMagVarSide = "W";
         LoadNavData(program());
     }
+    Show();
 }
 
 void InitialLoad::readSettings() {

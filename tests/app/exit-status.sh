@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The real program's exit status, as a launcher sees it, on copies of the sample prefix:
+# The real program's exit status, as a launcher sees it, on copies of the sample prefix, in real
+# windows on an X server of the test's own:
 # - a start whose settings file names a folder that does not exist cannot load the navigation
-#   data, says so in one line on standard error and exits 1;
+#   data, says so in one line on standard error and in a box, and exits 1 once the box's OK is
+#   pressed (Enter);
 # - a start on the sample folder, ended with the menu's EXIT (four Tabs from the first button,
-#   then Enter, in a real window on an X server of the test's own), exits 0.
-# The second needs Xvfb and xdotool; without them it is skipped (status 77).
+#   then Enter), exits 0.
+# Both need Xvfb and xdotool; without them the test is skipped (status 77).
 # Usage: exit-status.sh VELKARO_EXECUTABLE SAMPLE_PREFIX
 set -u
 program=${1:?usage: exit-status.sh VELKARO_EXECUTABLE SAMPLE_PREFIX}
@@ -43,20 +45,8 @@ fresh_prefix() {
     cp "$program" "$work/prefix/drive_c/Velkaro/velkaro"
 }
 
-fresh_prefix
-printf 'C:\\NOWHERE\r\nN\r\nW\r\nW\r\n' >"$work/prefix/drive_c/Velkaro/Velkaro.INI"
-WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=offscreen timeout 60 \
-    "$work/prefix/drive_c/Velkaro/velkaro" >/dev/null 2>"$work/err.txt"
-status=$?
-if [ "$status" -ne 1 ] || [ "$(grep -c NOWHERE "$work/err.txt")" -ne 1 ]; then
-    echo "failed start: expected status 1 and one line naming the folder, got $status:"
-    cat "$work/err.txt"
-    exit 1
-fi
-echo "failed start: status 1 ($(grep NOWHERE "$work/err.txt"))"
-
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-    echo "EXIT: skipped, Xvfb and xdotool are not installed"
+    echo "skipped: Xvfb and xdotool are not installed"
     exit 77
 fi
 # The server picks a free display itself and writes its number once it takes connections, so
@@ -66,46 +56,80 @@ xserver=$!
 server_settled() { [ -s "$work/display" ] || ended "$xserver"; }
 poll 100 server_settled
 if [ ! -s "$work/display" ] || ! alive "$xserver"; then
-    echo "EXIT: the X server did not start"
+    echo "the X server did not start"
     cat "$work/xvfb.txt"
     exit 1
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 if ! poll 50 xdotool getmouselocation >/dev/null 2>&1; then
-    echo "EXIT: the X server on $DISPLAY does not answer"
+    echo "the X server on $DISPLAY does not answer"
     exit 1
 fi
 
-fresh_prefix
 # Qt on X, whatever the desktop the test runs in offers.
 unset WAYLAND_DISPLAY
-WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$work/prefix/drive_c/Velkaro/velkaro" \
-    >/dev/null 2>"$work/app.txt" &
-app=$!
-menu_window() {
-    window=$(xdotool search --all --onlyvisible --pid "$app" --name "^Velkaro$" 2>/dev/null |
+# The first visible window of the program whose title matches, into $window.
+program_window() {
+    window=$(xdotool search --all --onlyvisible --pid "$app" --name "$1" 2>/dev/null |
         head -n 1)
     [ -n "$window" ] || ended "$app"
 }
+# Gives the window the keyboard focus and types the keys there.
+keys_to_window() {
+    xdotool windowfocus "$window" 2>/dev/null
+    has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+    if ! poll 50 has_focus; then
+        echo "$1: the window never got the keyboard focus"
+        exit 1
+    fi
+    if ! alive "$xserver"; then
+        echo "$1: the X server ended before the keys"
+        exit 1
+    fi
+    shift
+    xdotool key "$@"
+}
+
+fresh_prefix
+printf 'C:\\NOWHERE\r\nN\r\nW\r\nW\r\n' >"$work/prefix/drive_c/Velkaro/Velkaro.INI"
+WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$work/prefix/drive_c/Velkaro/velkaro" \
+    >/dev/null 2>"$work/err.txt" &
+app=$!
 window=
-poll 300 menu_window
+poll 300 program_window '^Program termination\.$'
+if [ -z "$window" ]; then
+    echo "failed start: the box never showed"
+    cat "$work/err.txt"
+    exit 1
+fi
+keys_to_window "failed start" Return
+if ! poll 300 ended "$app"; then
+    echo "failed start: the program still runs 30 seconds after the box's OK"
+    exit 1
+fi
+wait "$app"
+status=$?
+app=
+if [ "$status" -ne 1 ] || [ "$(grep -c NOWHERE "$work/err.txt")" -ne 1 ]; then
+    echo "failed start: expected status 1 and one line naming the folder, got $status:"
+    cat "$work/err.txt"
+    exit 1
+fi
+echo "failed start: status 1 ($(grep NOWHERE "$work/err.txt"))"
+
+fresh_prefix
+WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$work/prefix/drive_c/Velkaro/velkaro" \
+    >/dev/null 2>"$work/app.txt" &
+app=$!
+window=
+poll 300 program_window '^Velkaro$'
 if [ -z "$window" ]; then
     echo "EXIT: the menu never showed"
     cat "$work/app.txt"
     exit 1
 fi
 # The keys go to the window that has the input focus: the menu's, before the first is typed.
-xdotool windowfocus "$window" 2>/dev/null
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
-if ! poll 50 has_focus; then
-    echo "EXIT: the menu never got the keyboard focus"
-    exit 1
-fi
-if ! alive "$xserver"; then
-    echo "EXIT: the X server ended before the keys"
-    exit 1
-fi
-xdotool key Tab Tab Tab Tab Return
+keys_to_window "EXIT" Tab Tab Tab Tab Return
 if ! poll 300 ended "$app"; then
     echo "EXIT: the program still runs 30 seconds after EXIT"
     cat "$work/app.txt"

@@ -112,6 +112,24 @@ class LoadNavDataTest : public ::testing::Test {
     bool load() {
         return program().app().runEvent([this] { LoadNavData(*program_); });
     }
+    // The report went to the error stream once, and the one box before the end gives it with
+    // the settings file that holds the folder.
+    void expectEndAfterBox(const std::string& report) {
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0], report);
+        const auto& history = program().app().messageHistory();
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_EQ(history[0].title, "Program termination.");
+        EXPECT_EQ(history[0].icon, toolkit::MessageIcon::Critical);
+        EXPECT_EQ(history[0].buttons, toolkit::MessageButtons::OK);
+        EXPECT_EQ(history[0].lines,
+                  (std::vector<std::string>{
+                      "I could not load the navigation data.", report,
+                      "The FS2000 folder is the first line of C:\\Velkaro\\Velkaro.INI.",
+                      "Correct it there, or delete that file to find the folder again."}));
+        EXPECT_TRUE(program().app().ended());
+        EXPECT_EQ(program().app().exitStatus(), 1);
+    }
 
     std::unique_ptr<scenario::ScenarioMachine> machine =
         std::make_unique<scenario::ScenarioMachine>();
@@ -155,7 +173,7 @@ TEST_F(LoadNavDataTest, AFileLongerThanItsTableIsLoadedWhole) {
     EXPECT_EQ(program().vars().Navaids.back().Lon, " 020.000000");
 }
 
-TEST_F(LoadNavDataTest, EveryFailureEndsSilentlyAndReportsFileLineAndReason) {
+TEST_F(LoadNavDataTest, EveryFailureReportsFileLineAndReasonInTheBoxBeforeTheEnd) {
     const std::string good = navaidLine("SEA", " 47.435372", "-122.309617", "116.80");
     const struct {
         const char* fix;
@@ -181,17 +199,14 @@ TEST_F(LoadNavDataTest, EveryFailureEndsSilentlyAndReportsFileLineAndReason) {
             write("wpNavAPT.txt", c.airport);
         }
         EXPECT_FALSE(load());
-        EXPECT_TRUE(program().app().messageHistory().empty());
-        ASSERT_EQ(problems.size(), 1u);
-        EXPECT_EQ(problems[0], c.report);
+        expectEndAfterBox(c.report);
     }
 }
 
 TEST_F(LoadNavDataTest, AMissingFolderIsReportedAsPathNotFound) {
     program().vars().FS2000Path = "C:\\NOWHERE";
     EXPECT_FALSE(load());
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "C:\\NOWHERE\\FMCWP\\navdata\\wpNavFIX.txt: Path not found");
+    expectEndAfterBox("C:\\NOWHERE\\FMCWP\\navdata\\wpNavFIX.txt: Path not found");
 }
 
 }  // namespace

@@ -23,15 +23,16 @@ class MainMenuTest : public ::testing::Test {
         machine->makeFolder("C:\\FS2000\\Fmcwp\\navdata\\Stars");
         machine->writeFile("C:\\FS2000\\Fmcwp\\navdata\\Stars\\KSEA-GLASR.wst", "x\r\n");
     }
-    Program& start(int pickerFailure = 0) {
+    // Each picker loaded from now on fails with pickerFailure (0: none); a test may change it.
+    Program& start(int failure = 0) {
+        pickerFailure = failure;
         Program& program = machine->start(presenter);
         program.app().registerForm("ModifyProcedure", [&program](toolkit::Application&) {
             return std::make_unique<StandInEditor>(program);
         });
-        program.app().registerForm(
-            "PickFile", [&program, pickerFailure, this](toolkit::Application&) {
-                return std::make_unique<StandInPicker>(program, pickerFailure, &pickerUnloads);
-            });
+        program.app().registerForm("PickFile", [&program, this](toolkit::Application&) {
+            return std::make_unique<StandInPicker>(program, pickerFailure, &pickerUnloads);
+        });
         return program;
     }
     void click(Program& program, const char* button) {
@@ -47,6 +48,7 @@ class MainMenuTest : public ::testing::Test {
     std::unique_ptr<scenario::ScenarioMachine> machine =
         std::make_unique<scenario::ScenarioMachine>();
     toolkit::DefaultPresenter presenter;
+    int pickerFailure = 0;
     int pickerUnloads = 0;
 };
 
@@ -95,11 +97,16 @@ TEST_F(MainMenuTest, ModifyButtonsDiscardAnEarlierPickerAndOpenANewOneForTheirKi
     EXPECT_EQ(program.vars().ProcedureFolder, "C:\\FS2000\\Fmcwp\\navdata\\Approaches\\");
 }
 
+// Opened later in a run, the chooser's "Done" only writes the file and shows the menu: the
+// settings and the navigation data the start read stay, although D:\Fs2000 holds no data.
 TEST_F(MainMenuTest, AFileNotFoundOpensTheChooserWhichPreselectsTheRegistryDrive) {
     machine->addDrive('D');
-    machine->makeFolder("D:\\FS2000");
-    machine->registry().setString(fsKey, "path", " D:\\FS2000 ");
+    machine->makeFolder("D:\\Fs2000");
+    machine->registry().setString(fsKey, "path", " D:\\Fs2000 ");
+    machine->writeFile("C:\\FS2000\\FMCWP\\navdata\\wpNavFIX.txt",
+                       std::string(24, ' ') + "BRAVO47.500000 -122.250000\r\n");
     Program& program = start(err::FileNotFound);
+    ASSERT_EQ(program.vars().LastFixIndex, 0);
     click(program, "ModifyDP");
     EXPECT_FALSE(program.app().isShown("InitialLoad"));
     auto& chooser = program.app().form("FindFS2000Form");
@@ -109,18 +116,36 @@ TEST_F(MainMenuTest, AFileNotFoundOpensTheChooserWhichPreselectsTheRegistryDrive
     // Until a folder is clicked, the folder list's current folder counts, not the registry's.
     EXPECT_EQ(program.vars().FS2000Path, "D:\\");
     program.user().select(chooser["Dir1"], 1);
-    EXPECT_EQ(program.vars().FS2000Path, "D:\\FS2000");
+    EXPECT_EQ(program.vars().FS2000Path, "D:\\Fs2000");
     program.user().click(chooser["FindDoneCommand"]);
     EXPECT_EQ(machine->readFile("C:\\Velkaro\\Velkaro.INI"), "D:\\FS2000\r\nN\r\nW\r\n");
     EXPECT_TRUE(program.app().isShown("InitialLoad"));
     EXPECT_FALSE(program.app().isLoaded("FindFS2000Form"));
+    EXPECT_FALSE(program.app().ended());
+    EXPECT_TRUE(program.app().messageHistory().empty());
+    EXPECT_EQ(program.vars().FS2000Path, "D:\\Fs2000");
+    EXPECT_EQ(program.vars().DefaultMagVarSide, "W");
+    EXPECT_EQ(program.vars().LastFixIndex, 0);
 }
 
+// "Done" at once in a late chooser on a machine whose registry names no folder leaves the
+// simulator's folder empty; the modify button's message then names it empty, between " in "
+// and " .".
 TEST_F(MainMenuTest, OpenedLateWithoutRegistryFolderTheChooserEmptiesTheFolder) {
     Program& program = start(err::FileNotFound);
     click(program, "ModifyIAP");
     EXPECT_TRUE(program.app().isShown("FindFS2000Form"));
     EXPECT_EQ(program.vars().FS2000Path, "");
+    program.user().click(program.app().form("FindFS2000Form")["FindDoneCommand"]);
+    EXPECT_EQ(machine->readFile("C:\\Velkaro\\Velkaro.INI"), "\r\nN\r\nW\r\n");
+    ASSERT_TRUE(program.app().isShown("InitialLoad"));
+    EXPECT_TRUE(program.app().messageHistory().empty());
+    pickerFailure = err::PathNotFound;
+    click(program, "ModifyIAP");
+    ASSERT_EQ(program.app().messageHistory().size(), 1u);
+    EXPECT_EQ(program.app().messageHistory().front().lines.at(0),
+              "I could not find the 767 Pilot in Command (PIC) data files in  .");
+    EXPECT_TRUE(program.app().ended());
 }
 
 TEST_F(MainMenuTest, APathNotFoundEndsWithTheMessageNamingTheFolder) {

@@ -60,21 +60,55 @@ TEST(StartupFailureTest, ASettingsFolderThatCannotBeWrittenEndsAfterOneMessage) 
     }
 }
 
-TEST(StartupFailureTest, DoneThatCannotWriteSaysSoAndStillShowsTheMenu) {
-    HandMadeMachine machine;
-    machine.folder.makeFolder("Velkaro");
-    machine.platform().files().setWriteFaultHook([](const std::string&) { return false; });
-    Program& program = machine.start();
-    ASSERT_TRUE(program.app().isShown("FindFS2000Form"));
-    program.user().select(program.app().form("FindFS2000Form")["Dir1"], 1);
-    program.user().click(program.app().form("FindFS2000Form")["FindDoneCommand"]);
-    const auto& history = program.app().messageHistory();
-    ASSERT_EQ(history.size(), 1u);
-    EXPECT_EQ(history[0].title, "Settings not saved.");
-    EXPECT_EQ(history[0].lines.back(), "The folder you chose is used until the program ends.");
-    EXPECT_FALSE(program.app().ended());
-    EXPECT_TRUE(program.app().isShown("InitialLoad"));
-    EXPECT_EQ(program.vars().FS2000Path, "C:\\Velkaro");
+// "Done" of the chooser that start-up opened, when the settings file cannot be written: the
+// start goes on with the folder as chosen and the defaults a new file would hold, and loads
+// the navigation data from that folder, or ends after saying it cannot.
+TEST(StartupFailureTest, DoneThatCannotWriteSaysSoAndTheStartGoesOnWithTheChosenFolder) {
+    for (const bool withData : {true, false}) {
+        HandMadeMachine machine;
+        machine.folder.makeFolder("Velkaro");
+        machine.folder.makeFolder("Games");
+        if (withData) {
+            machine.folder.write("Games/FMCWP/navdata/wpNavFIX.txt",
+                                 std::string(24, ' ') + "BRAVO47.500000 -122.250000\r\n");
+            machine.folder.write("Games/FMCWP/navdata/wpNavAID.txt", "");
+            machine.folder.write("Games/FMCWP/navdata/wpNavAPT.txt", "");
+        }
+        machine.platform().files().setWriteFaultHook([](const std::string&) { return false; });
+        Program& program = machine.start();
+        ASSERT_TRUE(program.app().isShown("FindFS2000Form"));
+        auto& dir1 = program.app().form("FindFS2000Form")["Dir1"];
+        ASSERT_EQ(dir1.List(1), "C:\\Games");
+        program.user().select(dir1, 1);
+        program.user().click(program.app().form("FindFS2000Form")["FindDoneCommand"]);
+
+        const auto& history = program.app().messageHistory();
+        ASSERT_EQ(history.size(), withData ? 1u : 2u);
+        EXPECT_EQ(history[0].title, "Settings not saved.");
+        EXPECT_EQ(history[0].lines.back(), "The folder you chose is used until the program ends.");
+        EXPECT_FALSE(std::filesystem::exists(machine.folder.path() / "Velkaro/Velkaro.INI"));
+        if (withData) {
+            EXPECT_FALSE(program.app().ended());
+            EXPECT_TRUE(program.app().isShown("InitialLoad"));
+            EXPECT_FALSE(program.app().isLoaded("FindFS2000Form"));
+            EXPECT_EQ(program.vars().FS2000Path, "C:\\Games");
+            EXPECT_EQ(program.vars().DefaultLatHemisphere, "N");
+            EXPECT_EQ(program.vars().DefaultLongHemisphere, "W");
+            EXPECT_EQ(program.vars().DefaultMagVarSide, "W");
+            EXPECT_EQ(program.vars().LastFixIndex, 0);
+            EXPECT_EQ(program.vars().Fixes.at(0).ID, "BRAVO");
+            EXPECT_TRUE(machine.problems.empty());
+        } else {
+            EXPECT_TRUE(program.app().ended());
+            EXPECT_EQ(program.app().exitStatus(), 1);
+            EXPECT_EQ(history[1].title, "Program termination.");
+            EXPECT_EQ(history[1].lines.at(1),
+                      "C:\\Games\\FMCWP\\navdata\\wpNavFIX.txt: Path not found");
+            EXPECT_EQ(machine.problems,
+                      std::vector<std::string>{
+                          "C:\\Games\\FMCWP\\navdata\\wpNavFIX.txt: Path not found"});
+        }
+    }
 }
 
 }  // namespace
