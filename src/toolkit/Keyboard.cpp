@@ -30,6 +30,15 @@ bool sameGroup(const Control& a, const Control& b) {
            a.container() == b.container();
 }
 
+Control* firstUsableOfGroup(Control& option) {
+    for (Control* control : option.form().tabOrder()) {
+        if (sameGroup(option, *control) && control->canTakeFocus()) {
+            return control;
+        }
+    }
+    return &option;
+}
+
 // The text a list shows on a line: a folder list shows the folder's name, not its path.
 std::string shownLine(const Control& list, int index) {
     if (list.kind() == ControlKind::FolderList) {
@@ -76,6 +85,11 @@ Control* tabNeighbour(const Form& form, const Control* from, int direction) {
             }
             if (!next->isGroupEntry()) {
                 continue;
+            }
+            // A group with none of its options selected has one tab stop, its first option in
+            // the tab order, whichever way the walk comes.
+            if (!next->Value()) {
+                return firstUsableOfGroup(*next);
             }
         }
         return next;
