@@ -65,9 +65,12 @@ std::optional<fs::path> findEntry(const fs::path& folder, std::string_view name,
         for (const fs::path& match : matches) {
             names += (names.empty() ? "" : ", ") + windows1252SpelledOut(match.filename().string());
         }
-        throw VbError(
-            err::BadFileName,
-            std::string(windowsPath) + ": the name stands for more than one file (" + names + ")");
+        const bool folders = std::all_of(matches.begin(), matches.end(), [](const fs::path& match) {
+            return isKind(match, Kind::Folder);
+        });
+        throw VbError(err::BadFileName, std::string(windowsPath) +
+                                            ": the name stands for more than one " +
+                                            (folders ? "folder" : "file") + " (" + names + ")");
     }
     if (matches.empty()) {
         return std::nullopt;

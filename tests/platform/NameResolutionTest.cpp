@@ -161,7 +161,7 @@ TEST_F(NameResolutionTest, FoldersShownForSeveralEntriesReachNone) {
     temp_.write("c/data/route.txt", "lower\r\n");
     temp_.write("c/Other/route.txt", "other\r\n");
     EXPECT_EQ(failureOf([&] { files_.openForInput("C:\\Data\\route.txt"); }), err::BadFileName);
-    EXPECT_NE(detail_.find("(Data, data)"), std::string::npos) << detail_;
+    EXPECT_NE(detail_.find("more than one folder (Data, data)"), std::string::npos) << detail_;
     EXPECT_EQ(failureOf([&] { files_.openForOutput("C:\\DATA\\new.txt"); }), err::BadFileName);
     EXPECT_FALSE(files_.folderExists("C:\\data"));
     EXPECT_FALSE(files_.findExisting("C:\\data\\route.txt"));

@@ -146,6 +146,23 @@ TEST_F(TextOutputTest, NameTheHostRefusesGives75WithTheReason) {
     expectOnlyTheSettingsFile();
 }
 
+// A failure is numbered by the call that failed: an error an earlier call left behind (here a
+// full disk) does not change it, and a failure the host did not report keeps its own number.
+TEST_F(TextOutputTest, AFailureIsNumberedByTheCallThatFailedNotByAnEarlierOne) {
+    const std::string tooLong = "C:\\Velkaro\\" + std::string(300, 'n') + ".wsd";
+    errno = ENOSPC;
+    EXPECT_EQ(errorOf([&] { files_.openForOutput(tooLong); }), err::PathFileAccessError);
+    EXPECT_EQ(lastDetail_, tooLong + ": " + std::generic_category().message(ENAMETOOLONG));
+
+    files_.setWriteFaultHook([](const std::string&) { return false; }, err::PermissionDenied);
+    TextOutput out = files_.openForOutput("C:\\Velkaro\\Velkaro.INI");
+    out.PrintLine("W");
+    errno = ENOSPC;
+    EXPECT_EQ(errorOf([&] { out.Close(); }), err::PermissionDenied);
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), kOldSettings);
+    expectOnlyTheSettingsFile();
+}
+
 // This test program run again with one test of it, as the unprivileged user "nobody" (through
 // util-linux's setpriv): its exit status, or nothing when it could not be started. The run
 // makes temporary folders of its own, which that user can write.
