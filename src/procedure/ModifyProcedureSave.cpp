@@ -96,8 +96,8 @@ void ModifyProcedure::saveProcedure() {
             return;
         }
     }
-    // A record that cannot be written still (a position out of every range) fails here, before
-    // the file is touched, and ends the program.
+    // Any other record that cannot be written (a position out of every range) fails here,
+    // before the file is touched, and ends the program.
     const std::vector<std::string> lines = procedure::procedureFileLines(
         procedure::savedHeader(platform::shortDateText(platform().clock().today()),
                                vars().VersionText),
