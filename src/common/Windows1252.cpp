@@ -1,6 +1,7 @@
 #include "common/Windows1252.h"
 
 #include <array>
+#include <cstdio>
 
 namespace velkaro {
 
@@ -87,7 +88,12 @@ char32_t unicodeOfWindows1252(unsigned char byte) {
     return byte;
 }
 
-std::string windows1252FromUtf8(std::string_view utf8) {
+namespace {
+
+// UTF-8 to the program's text; standIn writes what goes in place of a character the code page
+// cannot hold (its code) or of a byte that is no UTF-8 (no code).
+template <typename StandIn>
+std::string windows1252Of(std::string_view utf8, StandIn standIn) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
@@ -97,14 +103,34 @@ std::string windows1252FromUtf8(std::string_view utf8) {
         }
         const Decoded decoded = decodeAt(utf8, pos);
         if (decoded.length == 0) {
-            out += '?';
+            standIn(out, static_cast<unsigned char>(utf8[pos]), false);
             ++pos;
             continue;
         }
-        out += windows1252ByteOf(decoded.code);
+        const char byte = windows1252ByteOf(decoded.code);
+        if (byte == '?') {
+            standIn(out, decoded.code, true);
+        } else {
+            out += byte;
+        }
         pos += decoded.length;
     }
     return out;
+}
+
+}  // namespace
+
+std::string windows1252FromUtf8(std::string_view utf8) {
+    return windows1252Of(utf8, [](std::string& out, char32_t, bool) { out += '?'; });
+}
+
+std::string windows1252SpelledOut(std::string_view utf8) {
+    return windows1252Of(utf8, [](std::string& out, char32_t code, bool isCharacter) {
+        char text[16];
+        std::snprintf(text, sizeof text, isCharacter ? "<U+%04X>" : "<%02X>",
+                      static_cast<unsigned>(code));
+        out += text;
+    });
 }
 
 std::string utf8FromWindows1252(std::string_view text) {

@@ -1,9 +1,6 @@
 #include "platform/FileSystem.h"
 
-#include <QSaveFile>
-#include <QString>
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -48,49 +45,66 @@ std::string hostName(const std::string& name) {
     return utf8FromWindows1252(name);
 }
 
-// The entry of folder that a Windows name stands for: the entry of exactly that name first,
-// else the one shown by that name, else one shown so but for letter case (the first by its
-// bytes on disk, when several are).
-std::optional<fs::path> findEntry(const fs::path& folder, const std::string& name, Kind kind) {
-    const fs::path exact = folder / hostName(name);
-    if (isKind(exact, kind)) {
-        return exact;
-    }
-    std::optional<fs::path> best;
-    bool bestShownExactly = false;
+// The entry of folder that a Windows name stands for: the one entry whose shown name is that
+// name but for letter case (the program's case table). A name shown alike by several entries
+// (case twins, or names that differ only where the listing shows "?") stands for none of them
+// alone: it fails with 52 and names them all, so that neither is read or replaced in the
+// other's place. windowsPath is the path the name is part of, for the failure's text.
+std::optional<fs::path> findEntry(const fs::path& folder, std::string_view name,
+                                  std::string_view windowsPath) {
+    std::vector<fs::path> matches;
     std::error_code ec;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-        const std::string shown = shownName(entry->path());
-        if (!equalsIgnoringCase(shown, name)) {
-            continue;
-        }
-        const bool shownExactly = shown == name;
-        const bool better = !best || (shownExactly && !bestShownExactly) ||
-                            (shownExactly == bestShownExactly &&
-                             entry->path().filename().string() < best->filename().string());
-        if (better && isKind(entry->path(), kind)) {
-            best = entry->path();
-            bestShownExactly = shownExactly;
+        if (equalsIgnoringCase(shownName(entry->path()), name)) {
+            matches.push_back(entry->path());
         }
     }
-    return best;
+    if (matches.size() > 1) {
+        std::sort(matches.begin(), matches.end());
+        std::string names;
+        for (const fs::path& match : matches) {
+            names += (names.empty() ? "" : ", ") + windows1252SpelledOut(match.filename().string());
+        }
+        const bool folders = std::all_of(matches.begin(), matches.end(), [](const fs::path& match) {
+            return isKind(match, Kind::Folder);
+        });
+        throw VbError(err::BadFileName, std::string(windowsPath) +
+                                            ": the name stands for more than one " +
+                                            (folders ? "folder" : "file") + " (" + names + ")");
+    }
+    if (matches.empty()) {
+        return std::nullopt;
+    }
+    return matches.front();
 }
 
-// The host folder of the first count components, or nothing when one of them is missing.
+// The host folder of the first count components, or nothing when one of them is missing or
+// no folder (52 when one stands for several entries).
 std::optional<fs::path> findFolder(const fs::path& root, const std::vector<std::string>& components,
-                                   std::size_t count) {
+                                   std::size_t count, std::string_view windowsPath) {
     if (!isKind(root, Kind::Folder)) {
         return std::nullopt;
     }
     fs::path folder = root;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto next = findEntry(folder, components[i], Kind::Folder);
-        if (!next) {
+        const auto next = findEntry(folder, components[i], windowsPath);
+        if (!next || !isKind(*next, Kind::Folder)) {
             return std::nullopt;
         }
         folder = *next;
     }
     return folder;
+}
+
+// A lookup that answers a question rather than opening a file: a name that stands for several
+// entries finds nothing, as it cannot be opened either.
+template <typename Lookup>
+auto orNothing(Lookup lookup) -> decltype(lookup()) {
+    try {
+        return lookup();
+    } catch (const VbError&) {
+        return {};
+    }
 }
 
 // A "?" is let through: it stands in a shown name for a character the program's text cannot
@@ -130,7 +144,7 @@ FileTarget locateFile(const DriveMap& drives, std::string_view windowsPath) {
     }
     const std::size_t folderDepth =
         parsed->namesFolder ? parsed->components.size() : parsed->components.size() - 1;
-    const auto folder = findFolder(*root, parsed->components, folderDepth);
+    const auto folder = findFolder(*root, parsed->components, folderDepth, shown);
     if (!folder) {
         throw VbError(err::PathNotFound, shown);
     }
@@ -164,7 +178,7 @@ std::optional<fs::path> findFolderOf(const DriveMap& drives, std::string_view wi
     if (!root) {
         return std::nullopt;
     }
-    return findFolder(*root, parsed->components, parsed->components.size());
+    return findFolder(*root, parsed->components, parsed->components.size(), windowsFolder);
 }
 
 bool matchesFrom(std::string_view name, std::string_view pattern) {
@@ -196,6 +210,7 @@ bool matchesFrom(std::string_view name, std::string_view pattern) {
 
 // The host entry a Windows path names: a folder when the path ends in "\" or is a root, else
 // an entry of the kind asked for. Each name is looked up as it is; a "?" is no wildcard here.
+// 52 when a name in it stands for several entries.
 std::optional<fs::path> findPath(const DriveMap& drives, std::string_view windowsPath, Kind kind) {
     const auto parsed = parseWindowsPath(windowsPath);
     if (!parsed || anyIllegal(parsed->components, parsed->components.size())) {
@@ -207,13 +222,18 @@ std::optional<fs::path> findPath(const DriveMap& drives, std::string_view window
     }
     const std::size_t count = parsed->components.size();
     if (count == 0 || parsed->namesFolder) {
-        return kind == Kind::File ? std::nullopt : findFolder(*root, parsed->components, count);
+        return kind == Kind::File ? std::nullopt
+                                  : findFolder(*root, parsed->components, count, windowsPath);
     }
-    const auto folder = findFolder(*root, parsed->components, count - 1);
+    const auto folder = findFolder(*root, parsed->components, count - 1, windowsPath);
     if (!folder) {
         return std::nullopt;
     }
-    return findEntry(*folder, parsed->components.back(), kind);
+    const auto entry = findEntry(*folder, parsed->components.back(), windowsPath);
+    if (!entry || !isKind(*entry, kind)) {
+        return std::nullopt;
+    }
+    return entry;
 }
 
 }  // namespace
@@ -221,17 +241,21 @@ std::optional<fs::path> findPath(const DriveMap& drives, std::string_view window
 FileSystem::FileSystem(DriveMap drives) : drives_(std::move(drives)) {}
 
 std::optional<fs::path> FileSystem::findExisting(std::string_view windowsPath) const {
-    return findPath(drives_, windowsPath, Kind::Any);
+    return orNothing([&] { return findPath(drives_, windowsPath, Kind::Any); });
+}
+
+std::optional<fs::path> FileSystem::findFile(std::string_view windowsPath) const {
+    return orNothing([&] { return findPath(drives_, windowsPath, Kind::File); });
 }
 
 bool FileSystem::fileExists(std::string_view windowsPath) const {
-    return findPath(drives_, windowsPath, Kind::File).has_value();
+    return findFile(windowsPath).has_value();
 }
 
 fs::path FileSystem::hostPathForNewFile(std::string_view windowsPath) const {
     const FileTarget target = locateFile(drives_, windowsPath);
     // Replacing a file keeps its name as it is on disk, as Windows does.
-    if (const auto existing = findEntry(target.folder, target.name(), Kind::Any)) {
+    if (const auto existing = findEntry(target.folder, target.name(), windowsPath)) {
         if (isKind(*existing, Kind::Folder)) {
             throw VbError(err::PathFileAccessError, std::string(windowsPath) + " is a folder");
         }
@@ -246,7 +270,7 @@ fs::path FileSystem::hostPathForNewFile(std::string_view windowsPath) const {
 TextInput FileSystem::openForInput(std::string_view windowsPath) const {
     const std::string shown(windowsPath);
     const FileTarget target = locateFile(drives_, windowsPath);
-    const auto host = findEntry(target.folder, target.name(), Kind::Any);
+    const auto host = findEntry(target.folder, target.name(), shown);
     if (!host) {
         throw VbError(hasWildcard(target.name()) ? err::BadFileName : err::FileNotFound, shown);
     }
@@ -273,57 +297,53 @@ TextInput FileSystem::openForInput(std::string_view windowsPath) const {
 }
 
 TextOutput FileSystem::openForOutput(std::string_view windowsPath) const {
-    const std::string shown(windowsPath);
-    fs::path host = hostPathForNewFile(windowsPath);
+    TextOutput out(std::string(windowsPath), hostPathForNewFile(windowsPath), this);
     // Find out now, while nothing is lost, whether the folder takes the file at all; the
     // lines themselves are written when the file is closed.
-    QSaveFile probe(QString::fromStdString(host.string()));
-    errno = 0;
-    if (!probe.open(QIODevice::WriteOnly)) {
-        throw VbError(writeFailureNumber(errno), shown + ": " + probe.errorString().toStdString());
-    }
-    probe.cancelWriting();
-    return TextOutput(shown, std::move(host), this);
+    out.checkReplaceable();
+    return out;
 }
 
 std::string FileSystem::Dir(std::string_view windowsPath) const {
-    const auto parsed = parseWindowsPath(windowsPath);
-    if (!parsed) {
-        return {};
-    }
-    const auto root = drives_.hostRoot(parsed->drive);
-    if (!root) {
-        return {};
-    }
-    const std::size_t count = parsed->components.size();
-    const std::size_t folderDepth = parsed->namesFolder ? count : count - 1;
-    if (anyIllegal(parsed->components, folderDepth)) {
-        return {};
-    }
-    const auto folder = findFolder(*root, parsed->components, folderDepth);
-    if (!folder) {
-        return {};
-    }
-    // A path ending in "\" asks for any file of the folder.
-    const std::string pattern = parsed->namesFolder ? "*" : parsed->components.back();
-    if (hasIllegalNameCharacter(pattern, true)) {
-        return {};
-    }
-    if (!hasWildcard(pattern)) {
-        const auto host = findEntry(*folder, pattern, Kind::File);
-        return host ? shownName(*host) : std::string{};
-    }
-    const auto matching =
-        files(std::string(windowsPath.substr(0, windowsPath.rfind('\\') + 1)), pattern);
-    return matching.empty() ? std::string{} : matching.front();
+    return orNothing([&]() -> std::string {
+        const auto parsed = parseWindowsPath(windowsPath);
+        if (!parsed) {
+            return {};
+        }
+        const auto root = drives_.hostRoot(parsed->drive);
+        if (!root) {
+            return {};
+        }
+        const std::size_t count = parsed->components.size();
+        const std::size_t folderDepth = parsed->namesFolder ? count : count - 1;
+        if (anyIllegal(parsed->components, folderDepth)) {
+            return {};
+        }
+        const auto folder = findFolder(*root, parsed->components, folderDepth, windowsPath);
+        if (!folder) {
+            return {};
+        }
+        // A path ending in "\" asks for any file of the folder.
+        const std::string pattern = parsed->namesFolder ? "*" : parsed->components.back();
+        if (hasIllegalNameCharacter(pattern, true)) {
+            return {};
+        }
+        if (!hasWildcard(pattern)) {
+            const auto host = findEntry(*folder, pattern, windowsPath);
+            return host && isKind(*host, Kind::File) ? shownName(*host) : std::string{};
+        }
+        const auto matching =
+            files(std::string(windowsPath.substr(0, windowsPath.rfind('\\') + 1)), pattern);
+        return matching.empty() ? std::string{} : matching.front();
+    });
 }
 
 bool FileSystem::folderExists(std::string_view windowsPath) const {
-    return findFolderOf(drives_, windowsPath).has_value();
+    return orNothing([&] { return findFolderOf(drives_, windowsPath); }).has_value();
 }
 
 std::vector<std::string> FileSystem::subfolders(std::string_view windowsFolder) const {
-    const auto folder = findFolderOf(drives_, windowsFolder);
+    const auto folder = orNothing([&] { return findFolderOf(drives_, windowsFolder); });
     if (!folder) {
         return {};
     }
@@ -334,7 +354,7 @@ std::vector<std::string> FileSystem::subfolders(std::string_view windowsFolder) 
 
 std::vector<std::string> FileSystem::files(std::string_view windowsFolder,
                                            std::string_view pattern) const {
-    const auto folder = findFolderOf(drives_, windowsFolder);
+    const auto folder = orNothing([&] { return findFolderOf(drives_, windowsFolder); });
     if (!folder) {
         return {};
     }

@@ -14,11 +14,13 @@
 namespace velkaro::platform {
 
 // Files and folders named by Windows paths ("C:\FS2000\Fmcwp\navdata\Sids\KSEA-HAROB6.wsd")
-// over the host's folders. Each component matches the host entries without regard to letter
-// case, an exact match first, as Windows does; a new file keeps the case it was given.
-// Paths and listed names are the program's 8-bit text (Windows-1252) and host names UTF-8: a
-// host name is listed with "?" for each character that text cannot hold, and a "?" in a path
-// finds only an entry listed with it there.
+// over the host's folders. Paths and listed names are the program's 8-bit text (Windows-1252)
+// and host names UTF-8: a host name is listed with "?" for each character that text cannot
+// hold and for each byte that is no UTF-8. Listing, opening and replacing resolve a name alike:
+// it stands for the host entry listed by that name but for letter case (the program's case
+// table), a "?" in it matching only such a "?"; the entry keeps its own bytes on disk, and a
+// new file keeps the case it was given. A name listed alike for several host entries (case
+// twins, or names that differ only where "?" stands) opens, replaces and finds none of them.
 // Every failure is a VbError carrying the Windows error number and naming the file.
 class FileSystem {
   public:
@@ -28,18 +30,24 @@ class FileSystem {
 
     // The host path of an existing file or folder, or nothing.
     std::optional<std::filesystem::path> findExisting(std::string_view windowsPath) const;
+    // The host path of the existing file (not a folder) the path names, or nothing: two paths
+    // name one file when they give the same host path.
+    std::optional<std::filesystem::path> findFile(std::string_view windowsPath) const;
     // Whether the path names an existing file (not a folder); no name in it is a pattern.
     bool fileExists(std::string_view windowsPath) const;
     // The host path a new file at windowsPath would get: its folder must exist (76 otherwise).
+    // 52 when a name in the path stands for several host entries.
     std::filesystem::path hostPathForNewFile(std::string_view windowsPath) const;
 
     // 53 for a missing file, 76 for a missing folder (or drive, or a path without a drive
     // letter), 52 for a name holding a character no Windows name can hold (a "?" that finds no
-    // listed name among them), 75 for a folder.
+    // listed name among them) or standing for several host entries (the failure names them),
+    // 75 for a folder.
     TextInput openForInput(std::string_view windowsPath) const;
     // Replaces the file when closed; 76 for a missing folder, 52 for a name no Windows name can
-    // be (a "?" included, unless it names a listed file), 75 for a folder or a name the host
-    // refuses, 70 for a folder or file we may not write, 61 for a full disk.
+    // be (a "?" included, unless it names a listed file) or one standing for several host
+    // entries, 75 for a folder or a name the host refuses, 70 for a folder or file we may not
+    // write, 61 for a full disk.
     TextOutput openForOutput(std::string_view windowsPath) const;
 
     // The one-name directory lookup: the file's name without folder, or "" when absent.

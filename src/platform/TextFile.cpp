@@ -1,11 +1,14 @@
 #include "platform/TextFile.h"
 
-#include <QFileDevice>
-#include <QSaveFile>
-#include <QString>
 #include <cerrno>
+#include <optional>
+#include <random>
 #include <system_error>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/VbError.h"
 #include "platform/FileSystem.h"
@@ -14,26 +17,130 @@ namespace velkaro::platform {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
-QString qtPath(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+// The failure of a replaced file by the host error of the call that failed, read right after it.
+VbError writeFailure(const std::string& windowsPath, int hostError) {
+    return VbError(writeFailureNumber(hostError),
+                   windowsPath + ": " + std::generic_category().message(hostError));
 }
 
-// The failure of a replaced file, by the host error met, else by the device's own account. The
-// unbuffered device gives no account of a failed write, so the host error names the reason.
-VbError saveFailure(const std::string& windowsPath, const QFileDevice& file, int hostError) {
-    int number = writeFailureNumber(hostError);
-    if (hostError == 0 && file.error() == QFileDevice::ResourceError) {
-        number = err::DiskFull;
-    } else if (hostError == 0 && file.error() == QFileDevice::PermissionsError) {
-        number = err::PermissionDenied;
+// A host file descriptor, closed when it goes unless Close took it.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
-    const std::string reason = hostError != 0 ? std::generic_category().message(hostError)
-                                              : file.errorString().toStdString();
-    return VbError(number, windowsPath + ": " + reason);
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int fd() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // The host error of the close, 0 when it succeeded.
+    int Close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
+
+  private:
+    int fd_;
+};
+
+// The file a replaced file's lines go to first: a new entry beside it, removed again unless it
+// was put in its place.
+class TemporaryBeside {
+  public:
+    TemporaryBeside(const std::string& windowsPath, const fs::path& target) {
+        // A file we may not write is not replaced either, as on Windows; opening it for writing
+        // (without changing it) asks the host exactly that.
+        struct stat existing {};
+        const bool replacing = ::stat(target.c_str(), &existing) == 0;
+        if (replacing) {
+            const Descriptor probe(
+                ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            if (!probe.isOpen()) {
+                throw writeFailure(windowsPath, errno);
+            }
+        }
+        std::random_device random;
+        for (int attempt = 0;; ++attempt) {
+            path_ = target;
+            path_ += "." + std::to_string(random() % 1000000);
+            // A new file gets the permissions the host gives new files (0666 less the umask).
+            const int fd =
+                ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                fd_.emplace(fd);
+                break;
+            }
+            if (errno != EEXIST || attempt == 100) {
+                throw writeFailure(windowsPath, errno);
+            }
+        }
+        // The file it replaces keeps its permissions; failing that is no reason to refuse.
+        if (replacing) {
+            ::fchmod(fd_->fd(), existing.st_mode & 07777);
+        }
+    }
+    ~TemporaryBeside() {
+        fd_.reset();
+        if (!placed_) {
+            ::unlink(path_.c_str());
+        }
+    }
+    TemporaryBeside(const TemporaryBeside&) = delete;
+    TemporaryBeside& operator=(const TemporaryBeside&) = delete;
+
+    // The host error of the first write that failed, 0 when all went.
+    int write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_->fd(), bytes.data(), bytes.size());
+            if (written < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return errno;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return 0;
+    }
+
+    // Puts the file in place of target: on disk, closed, renamed. The host error of the call
+    // that failed, 0 when all went.
+    int placeOver(const fs::path& target) {
+        // A file system that keeps nothing to flush says so (EINVAL); that is no failure.
+        if (::fsync(fd_->fd()) != 0 && errno != EINVAL) {
+            return errno;
+        }
+        if (const int closeError = fd_->Close(); closeError != 0) {
+            return closeError;
+        }
+        if (::rename(path_.c_str(), target.c_str()) != 0) {
+            return errno;
+        }
+        placed_ = true;
+        return 0;
+    }
+
+  private:
+    fs::path path_;
+    std::optional<Descriptor> fd_;
+    bool placed_ = false;
+};
+
+// Replacing a link replaces the file it leads to, not the link.
+fs::path replacedFile(const fs::path& hostPath) {
+    std::error_code ec;
+    if (!fs::is_symlink(hostPath, ec)) {
+        return hostPath;
+    }
+    fs::path target = fs::weakly_canonical(hostPath, ec);
+    return ec ? hostPath : target;
 }
 
 }  // namespace
@@ -189,6 +296,10 @@ void TextOutput::PrintLine(std::string_view text) {
     buffer_.append("\r\n");
 }
 
+void TextOutput::checkReplaceable() const {
+    const TemporaryBeside probe(path_, replacedFile(hostPath_));
+}
+
 void TextOutput::Close() {
     if (!open_) {
         return;
@@ -197,32 +308,21 @@ void TextOutput::Close() {
     const std::string contents = std::move(buffer_);
     buffer_.clear();
 
-    // Unbuffered, so that a full disk shows at the write that meets it, with its host error.
-    QSaveFile file(qtPath(hostPath_));
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw saveFailure(path_, file, errno);
-    }
-    const auto write = [&](std::string_view part) {
-        errno = 0;
-        if (file.write(part.data(), static_cast<qint64>(part.size())) !=
-            static_cast<qint64>(part.size())) {
-            const VbError failure = saveFailure(path_, file, errno);
-            file.cancelWriting();
-            throw failure;
-        }
-    };
+    const fs::path target = replacedFile(hostPath_);
+    TemporaryBeside file(path_, target);
     const std::string_view all(contents);
-    write(all.substr(0, all.size() / 2));
+    if (const int hostError = file.write(all.substr(0, all.size() / 2)); hostError != 0) {
+        throw writeFailure(path_, hostError);
+    }
     if (owner_ != nullptr && !owner_->writeAllowed(path_)) {
-        file.cancelWriting();
         throw VbError(owner_->writeFaultNumber(),
                       path_ + ": the file could not be written completely");
     }
-    write(all.substr(all.size() / 2));
-    errno = 0;
-    if (!file.commit()) {
-        throw saveFailure(path_, file, errno);
+    if (const int hostError = file.write(all.substr(all.size() / 2)); hostError != 0) {
+        throw writeFailure(path_, hostError);
+    }
+    if (const int hostError = file.placeOver(target); hostError != 0) {
+        throw writeFailure(path_, hostError);
     }
 }
 

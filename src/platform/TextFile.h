@@ -53,7 +53,9 @@ int writeFailureNumber(int hostError);
 
 // A sequential text file opened for writing. It replaces the file atomically: the lines go to
 // a temporary file in the same folder, which is renamed over the old file by Close. A file that
-// is dropped without Close (a failure while writing) leaves the earlier file as it was.
+// is dropped without Close (a failure while writing) leaves the earlier file as it was. The
+// host file is reached by its own bytes, whatever they are, and every failure is numbered by
+// the host error of the call that failed.
 class TextOutput {
   public:
     TextOutput(std::string windowsPath, std::filesystem::path hostPath, const FileSystem* owner);
@@ -63,6 +65,9 @@ class TextOutput {
 
     const std::string& path() const { return path_; }
 
+    // Fails as Close would at its start: a folder that takes no new file, or a file we may not
+    // replace.
+    void checkReplaceable() const;
     // The line's text followed by CR LF.
     void PrintLine(std::string_view text);
     // Writes the file in place of the old one; fails with a VbError naming the file.

@@ -43,6 +43,7 @@ class ModifyProcedure : public ProgramForm {
     void SaveCommand_Click();
     void saveProcedure();
     void tellProcedureNotSaved(const std::string& fileName, const VbError& failure);
+    void tellProcedureNotSaved(const std::string& fileName, const std::string& reason);
 
     // The launch buttons.
     void launchSearch(std::string_view purpose, std::string_view formName);

@@ -123,17 +123,6 @@ TEST_F(FileSystemTest, Utf8NamesOnDiskAreTheProgramsEightBitNames) {
     EXPECT_EQ(files_.files(sids, "*").size(), 3u);
 }
 
-TEST_F(FileSystemTest, ExactMatchIsPreferredOverOneDifferingInCase) {
-    temp_.write("c/Data/Route.txt", "upper\r\n");
-    temp_.write("c/Data/route.txt", "lower\r\n");
-    temp_.write("c/data/route.txt", "other folder\r\n");
-    EXPECT_EQ(contentsOf("C:\\Data\\Route.txt"), "upper|");
-    EXPECT_EQ(contentsOf("C:\\Data\\route.txt"), "lower|");
-    EXPECT_EQ(contentsOf("C:\\data\\route.txt"), "other folder|");
-    // without an exact match the choice is still always the same one
-    EXPECT_EQ(files_.findExisting("C:\\DATA\\ROUTE.TXT"), temp_.path() / "c/Data/Route.txt");
-}
-
 TEST_F(FileSystemTest, OpeningFailsWithTheWindowsNumbers) {
     const struct {
         const char* path;

@@ -2,12 +2,19 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/VbError.h"
@@ -139,11 +146,79 @@ TEST_F(TextOutputTest, NameTheHostRefusesGives75WithTheReason) {
     expectOnlyTheSettingsFile();
 }
 
+// A failure is numbered by the call that failed: an error an earlier call left behind (here a
+// full disk) does not change it, and a failure the host did not report keeps its own number.
+TEST_F(TextOutputTest, AFailureIsNumberedByTheCallThatFailedNotByAnEarlierOne) {
+    const std::string tooLong = "C:\\Velkaro\\" + std::string(300, 'n') + ".wsd";
+    errno = ENOSPC;
+    EXPECT_EQ(errorOf([&] { files_.openForOutput(tooLong); }), err::PathFileAccessError);
+    EXPECT_EQ(lastDetail_, tooLong + ": " + std::generic_category().message(ENAMETOOLONG));
+
+    files_.setWriteFaultHook([](const std::string&) { return false; }, err::PermissionDenied);
+    TextOutput out = files_.openForOutput("C:\\Velkaro\\Velkaro.INI");
+    out.PrintLine("W");
+    errno = ENOSPC;
+    EXPECT_EQ(errorOf([&] { out.Close(); }), err::PermissionDenied);
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), kOldSettings);
+    expectOnlyTheSettingsFile();
+}
+
+// This test program run again with one test of it, as the unprivileged user "nobody" (through
+// util-linux's setpriv): its exit status, or nothing when it could not be started. The run
+// makes temporary folders of its own, which that user can write.
+std::optional<int> statusAsUnprivilegedUser(const std::string& test, bool listOnly) {
+    std::error_code ec;
+    const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
+    if (ec) {
+        return std::nullopt;
+    }
+    std::vector<std::string> words = {
+        "setpriv", "--reuid=65534",         "--regid=65534", "--clear-groups",
+        self,      "--gtest_filter=" + test};
+    if (listOnly) {
+        words.emplace_back("--gtest_list_tests");
+    }
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    // Its report goes to the terminal with ours; a file report of the outer run is not its own.
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string_view(*variable).substr(0, 12) != "GTEST_OUTPUT") {
+            envp.push_back(*variable);
+        }
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (listOnly) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    pid_t child = 0;
+    const int spawned =
+        posix_spawnp(&child, "setpriv", &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return std::nullopt;
+    }
+    return WEXITSTATUS(status);
+}
+
 // A folder or a file we may not write is "Permission denied", as Windows says for a read-only
-// file; nothing is written.
+// file; nothing is written. Permissions do not hold back the superuser, so run so, the test runs
+// again as an ordinary user.
 TEST_F(TextOutputTest, FolderOrFileThatRefusesWritingGivesPermissionDenied) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not hold back the superuser";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string test = std::string(info->test_suite_name()) + "." + info->name();
+        if (statusAsUnprivilegedUser(test, true) != 0) {
+            GTEST_SKIP() << "this program cannot be run as an ordinary user here";
+        }
+        EXPECT_EQ(statusAsUnprivilegedUser(test, false), 0) << "failed as user 65534 (see above)";
+        return;
     }
     const fs::path folder = temp_.makeFolder("c/Locked");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
@@ -160,6 +235,31 @@ TEST_F(TextOutputTest, FolderOrFileThatRefusesWritingGivesPermissionDenied) {
               err::PermissionDenied);
     EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), kOldSettings);
     expectOnlyTheSettingsFile();
+}
+
+// The replaced file keeps its permission bits, and a link is left a link: the file it leads to
+// is replaced. A new file gets what the host gives new files.
+TEST_F(TextOutputTest, ReplacingKeepsTheFilesPermissionsAndALinksTarget) {
+    const fs::path settings = temp_.path() / "c/Velkaro/Velkaro.INI";
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("Velkaro.INI", temp_.path() / "c/Velkaro/Link.INI");
+    TextOutput out = files_.openForOutput("C:\\Velkaro\\link.ini");
+    out.PrintLine("through the link");
+    out.Close();
+    EXPECT_TRUE(fs::is_symlink(temp_.path() / "c/Velkaro/Link.INI"));
+    EXPECT_EQ(temp_.read("c/Velkaro/Velkaro.INI"), "through the link\r\n");
+    EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read |
+                                                      fs::perms::others_read);
+
+    const mode_t mask = umask(022);
+    TextOutput fresh = files_.openForOutput("C:\\Velkaro\\New.txt");
+    fresh.Close();
+    umask(mask);
+    EXPECT_EQ(fs::status(temp_.path() / "c/Velkaro/New.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
 }
 
 // A file that grows past the size the process may write fails its write with EFBIG, which the

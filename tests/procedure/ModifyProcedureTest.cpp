@@ -421,18 +421,20 @@ TEST_F(ModifyProcedureTest, SaveFailures) {
         EXPECT_EQ(machine.readFile(Ini), "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
     }
 
-    // A type code that holds no number still ends the program.
+    // A type code that holds no number is refused before anything is written; the editor stays.
     program->user().erase(editor("AptNameText"));
     type("AptNameText", "KSEA");
     program->user().erase(editor("BasicNameText"));
     type("BasicNameText", "X");
     vars().Waypoints[0].TypeCode = "X";
     click("SaveCommand");
-    EXPECT_EQ(lastMessage(), (Lines{"An unknown error has crept in.", ""}));
-    EXPECT_EQ(app().messageHistory().back().title, "Program termination happens now.");
-    EXPECT_TRUE(app().ended());
-    EXPECT_EQ(app().exitStatus(), 1);
+    EXPECT_EQ(lastMessage(), (Lines{"I could not save the procedure as KSEA-X.wsd.",
+                                    "The type code of waypoint ABC is not a number."}));
+    EXPECT_EQ(app().messageHistory().back().title, "Procedure not saved.");
+    EXPECT_FALSE(app().ended());
+    EXPECT_EQ(app().focus(), &editor("AptNameText"));
     EXPECT_EQ(machine.fileSystem().files(Sids, "*"), std::vector<std::string>{});
+    EXPECT_EQ(machine.readFile(Ini), "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
 }
 
 TEST_F(ModifyProcedureTest, AMissingProcedureFolderEndsTheSaveBeforeAnythingIsWritten) {

@@ -75,6 +75,8 @@ TEST_F(OpenProcedureTest, NamesOnDiskInUtf8AreListedOpenedAndSavedAsTheSameFiles
          "D?.wsd",
          "?\xd3"
          "D?"},
+        // A byte that is no UTF-8: the file is saved under its own bytes again.
+        {"H9-RAW\xe9.wsd", "H9-RAW?.wsd", "RAW?"},
     };
     for (const auto& c : cases) {
         std::ofstream(sids / c.onDisk, std::ios::binary) << ThreeWaypoints;
@@ -83,7 +85,7 @@ TEST_F(OpenProcedureTest, NamesOnDiskInUtf8AreListedOpenedAndSavedAsTheSameFiles
         SCOPED_TRACE(c.listed);
         pick("D", Sids);
         const auto& list = app().form("PickFile")["FileList"];
-        ASSERT_EQ(list.ListCount(), 2);
+        ASSERT_EQ(list.ListCount(), 3);
         open("D", Sids, c.listed.c_str());
         ASSERT_TRUE(app().isShown("ModifyProcedure"));
         EXPECT_EQ(vars().ProcedureFileName, c.listed);
@@ -95,7 +97,80 @@ TEST_F(OpenProcedureTest, NamesOnDiskInUtf8AreListedOpenedAndSavedAsTheSameFiles
         EXPECT_EQ(firstLineOnDisk(sids / c.onDisk),
                   "; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35\r");
     }
+    EXPECT_EQ(entriesOnDisk(sids), 3);
+}
+
+// Whether a save for change would replace another file is asked of the file system, not of
+// the texts: "ksea-café.wsd" rebuilds as "KSEA-CAFÉ.wsd", the same file, and is saved over
+// without a question; a rebuilt name that reaches another file asks first.
+TEST_F(OpenProcedureTest, AChangeSaveAsksOnlyWhenItsNameReachesAnotherFile) {
+    const auto sids = *machine.drives().hostRoot('C') / "FS2000/Fmcwp/navdata/Sids";
+    std::ofstream(sids / "ksea-caf\xc3\xa9.wsd", std::ios::binary) << ThreeWaypoints;
+    std::ofstream(sids / "KSEA-CAF\xc3\x89.34R.wsd", std::ios::binary) << ThreeWaypoints;
+    open("D", Sids, "ksea-caf\xe9.wsd");
+    click("SaveCommand");  // a question here fails the test: no answer waits
+    EXPECT_EQ(messageCount(), 0u);
+    EXPECT_EQ(firstLineOnDisk(sids / "ksea-caf\xc3\xa9.wsd"),
+              "; This Terminal Procedure generated on 12/18/2026 by Velkaro 2.35\r");
+
+    // "KSEA-CAFÉ.34R.wsd" opens without a transition and would be saved as KSEA-CAFÉ.wsd.
+    open("D", Sids, "KSEA-CAF\xc9.34R.wsd");
+    presenter.answers = {toolkit::mb::No};
+    click("SaveCommand");
+    EXPECT_EQ(lastMessage().front(), "There is already a file by the same");
+    EXPECT_TRUE(app().isShown("ModifyProcedure"));
     EXPECT_EQ(entriesOnDisk(sids), 2);
+}
+
+// Names that the picker shows alike for several files (case twins, or names that differ only in
+// characters the program's text cannot hold) stand for none of them: the file is not opened and
+// a new procedure is not saved by that name; the text says which files the name stands for.
+TEST_F(OpenProcedureTest, ANameShownForSeveralFilesIsNeitherOpenedNorSaved) {
+    const auto sids = *machine.drives().hostRoot('C') / "FS2000/Fmcwp/navdata/Sids";
+    for (const char* onDisk :
+         {"A-\xe6\x97\xa5.wsd", "A-\xe6\x9c\xac.wsd", "KCAS-TWIN1.wsd", "kcas-twin1.wsd"}) {
+        std::ofstream(sids / onDisk, std::ios::binary) << ThreeWaypoints;
+    }
+    std::vector<std::string> reports;
+    program->setProblemReporter([&](const std::string& text) { reports.push_back(text); });
+    const struct {
+        const char* listed;
+        const char* files;
+    } cases[] = {
+        {"A-?.wsd", "(A-<U+65E5>.wsd, A-<U+672C>.wsd)"},
+        {"KCAS-TWIN1.wsd", "(KCAS-TWIN1.wsd, kcas-twin1.wsd)"},
+        {"kcas-twin1.wsd", "(KCAS-TWIN1.wsd, kcas-twin1.wsd)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        open("D", Sids, c.listed);
+        EXPECT_EQ(lastMessage(),
+                  (Lines{"Procedure " + std::string(c.listed) + " could not be opened.",
+                         "Bad file name or number: " + std::string(Sids) + c.listed +
+                             ": the name stands for more than one file " + c.files}));
+        EXPECT_EQ(app().messageHistory().back().title, "Procedure not opened.");
+        EXPECT_FALSE(app().isLoaded("ModifyProcedure"));
+        EXPECT_TRUE(app().isShown("InitialLoad"));
+    }
+
+    create("E", Sids);
+    addFix("ABC", "47", "30", "122", "15");
+    type("AptNameText", "kcas");
+    type("BasicNameText", "twin1");
+    click("SaveCommand");  // no question: the name finds no one file to ask about
+    EXPECT_EQ(lastMessage(), (Lines{"I could not save the procedure as KCAS-TWIN1.wsd.",
+                                    "Bad file name or number"}));
+    EXPECT_EQ(app().messageHistory().back().title, "Procedure not saved.");
+    EXPECT_TRUE(app().isShown("ModifyProcedure"));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports.back().find("(KCAS-TWIN1.wsd, kcas-twin1.wsd)"), std::string::npos)
+        << reports.back();
+    for (const char* onDisk :
+         {"A-\xe6\x97\xa5.wsd", "A-\xe6\x9c\xac.wsd", "KCAS-TWIN1.wsd", "kcas-twin1.wsd"}) {
+        EXPECT_EQ(firstLineOnDisk(sids / onDisk),
+                  "; This Terminal Procedure generated on 1/2/2025 by Velkaro 2.35\r");
+    }
+    EXPECT_EQ(entriesOnDisk(sids), 4);
 }
 
 TEST_F(OpenProcedureTest, ARunwayDepartureTicksTheBoxAndAnUpperCaseEndingOpensWithoutTransition) {
