@@ -121,12 +121,15 @@ void checkLoader(const std::string_view input) {
     program.setProblemReporter([&problems](const std::string& text) { problems.push_back(text); });
     program.vars().FS2000Path = "C:\\FS2000";
     const bool loaded = program.app().runEvent([&program] { LoadNavData(program); });
-    check(program.app().messageHistory().empty());
+    const auto& boxes = program.app().messageHistory();
     if (!loaded) {
+        // The one box that tells why the program ends, then the end.
         check(program.app().ended());
         check(problems.size() == 1 && problems[0].starts_with(Folder));
+        check(boxes.size() == 1 && boxes[0].title == "Program termination.");
         return;
     }
+    check(boxes.empty());
     check(problems.empty());
     const SharedVariables& vars = program.vars();
     checkTable(vars.Fixes, vars.LastFixIndex, parts[0]);

@@ -1,8 +1,8 @@
 // Properties of opening arbitrary bytes as a procedure through the editor, the way a user
 // does (the file picked from the list), as a departure and as an approach, and saving it:
 // the editor either shows one list line per waypoint or closes with its message, and a save
-// either ends the program with its message, the file untouched, or writes a file that opens
-// again with the same waypoints.
+// either ends the program with its message, is refused with the editor kept, the file
+// untouched in both, or writes a file that opens again with the same waypoints.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -130,7 +130,15 @@ void openAndSave(const std::string& bytes, const Kind& k) {
         check(machine().readFile(Ini) == Settings);
         return;
     }
-    check(history.empty() && !app.isLoaded("ModifyProcedure"));
+    if (!history.empty()) {
+        // A type code that is no number: the save refused, the editor kept, nothing written.
+        check(history.size() == 1 && history[0].title == "Procedure not saved.");
+        check(app.isLoaded("ModifyProcedure"));
+        check(machine().readFile(path) == opened);
+        check(machine().readFile(Ini) == Settings);
+        return;
+    }
+    check(!app.isLoaded("ModifyProcedure"));
     check(waypointsIn(path, k.approach) == count);
 }
 
