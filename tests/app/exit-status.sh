@@ -90,26 +90,38 @@ keys_to_window() {
     xdotool key "$@"
 }
 
+# Starts the program on the fresh prefix, its standard error into $work/err.txt, and waits for
+# its first visible window whose title matches; the test fails when none shows.
+start_until_window() {
+    local label=$1 title=$2
+    WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$work/prefix/drive_c/Velkaro/velkaro" \
+        >/dev/null 2>"$work/err.txt" &
+    app=$!
+    window=
+    poll 300 program_window "$title"
+    if [ -z "$window" ]; then
+        echo "$label: no window titled $title showed"
+        cat "$work/err.txt"
+        exit 1
+    fi
+}
+# Waits for the program to end after its last keys, its exit status into $status.
+await_end() {
+    if ! poll 300 ended "$app"; then
+        echo "$1: the program still runs 30 seconds after its last key"
+        cat "$work/err.txt"
+        exit 1
+    fi
+    wait "$app"
+    status=$?
+    app=
+}
+
 fresh_prefix
 printf 'C:\\NOWHERE\r\nN\r\nW\r\nW\r\n' >"$work/prefix/drive_c/Velkaro/Velkaro.INI"
-WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$work/prefix/drive_c/Velkaro/velkaro" \
-    >/dev/null 2>"$work/err.txt" &
-app=$!
-window=
-poll 300 program_window '^Program termination\.$'
-if [ -z "$window" ]; then
-    echo "failed start: the box never showed"
-    cat "$work/err.txt"
-    exit 1
-fi
+start_until_window "failed start" '^Program termination\.$'
 keys_to_window "failed start" Return
-if ! poll 300 ended "$app"; then
-    echo "failed start: the program still runs 30 seconds after the box's OK"
-    exit 1
-fi
-wait "$app"
-status=$?
-app=
+await_end "failed start"
 if [ "$status" -ne 1 ] || [ "$(grep -c NOWHERE "$work/err.txt")" -ne 1 ]; then
     echo "failed start: expected status 1 and one line naming the folder, got $status:"
     cat "$work/err.txt"
@@ -118,29 +130,13 @@ fi
 echo "failed start: status 1 ($(grep NOWHERE "$work/err.txt"))"
 
 fresh_prefix
-WINEPREFIX="$work/prefix" QT_QPA_PLATFORM=xcb "$work/prefix/drive_c/Velkaro/velkaro" \
-    >/dev/null 2>"$work/app.txt" &
-app=$!
-window=
-poll 300 program_window '^Velkaro$'
-if [ -z "$window" ]; then
-    echo "EXIT: the menu never showed"
-    cat "$work/app.txt"
-    exit 1
-fi
+start_until_window "EXIT" '^Velkaro$'
 # The keys go to the window that has the input focus: the menu's, before the first is typed.
 keys_to_window "EXIT" Tab Tab Tab Tab Return
-if ! poll 300 ended "$app"; then
-    echo "EXIT: the program still runs 30 seconds after EXIT"
-    cat "$work/app.txt"
-    exit 1
-fi
-wait "$app"
-status=$?
-app=
+await_end "EXIT"
 if [ "$status" -ne 0 ]; then
     echo "EXIT: expected status 0, got $status"
-    cat "$work/app.txt"
+    cat "$work/err.txt"
     exit 1
 fi
 echo "EXIT: status 0"

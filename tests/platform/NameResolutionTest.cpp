@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +8,7 @@
 #include "common/VbError.h"
 #include "platform/FileSystem.h"
 #include "platform/TempFolder.h"
+#include "support/ErrorNumber.h"
 
 namespace velkaro::platform {
 namespace {
@@ -23,38 +23,18 @@ class NameResolutionTest : public ::testing::Test {
   protected:
     static constexpr const char* Sids = "C:\\Sids\\";
 
-    NameResolutionTest() : files_(drivesOf(temp_)) { temp_.makeFolder("c/Sids"); }
-
-    static DriveMap drivesOf(const test::TempFolder& temp) {
-        DriveMap drives;
-        drives.map('C', temp.makeFolder("c"));
-        return drives;
-    }
+    NameResolutionTest() : files_(test::driveCOn(temp_)) { temp_.makeFolder("c/Sids"); }
 
     // Writes a file under its host name (any bytes) with the host name as its contents.
     void onDisk(const std::string& hostName) { temp_.write("c/Sids/" + hostName, hostName); }
     std::string contentsOnDisk(const std::string& hostName) const {
         return temp_.read("c/Sids/" + hostName);
     }
-    Names hostNames() const {
-        Names names;
-        for (const auto& entry : fs::directory_iterator(temp_.path() / "c/Sids")) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    Names hostNames() const { return temp_.entryNames("c/Sids"); }
 
     // The number of the failure an action ends in (0 for none), its text kept.
     int failureOf(const std::function<void()>& action) {
-        detail_.clear();
-        try {
-            action();
-        } catch (const VbError& e) {
-            detail_ = e.detail();
-            return e.number();
-        }
-        return 0;
+        return testsupport::errorNumberOf(action, detail_);
     }
     std::string read(const std::string& name) {
         TextInput in = files_.openForInput(Sids + name);

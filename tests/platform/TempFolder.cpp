@@ -1,5 +1,6 @@
 #include "platform/TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,21 @@ fs::path TempFolder::makeFolder(const fs::path& relative) const {
 std::string TempFolder::read(const fs::path& relative) const {
     std::ifstream in(path_ / relative, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> TempFolder::entryNames(const fs::path& relative) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_ / relative)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+DriveMap driveCOn(const TempFolder& temp) {
+    DriveMap drives;
+    drives.map('C', temp.makeFolder("c"));
+    return drives;
 }
 
 }  // namespace velkaro::platform::test

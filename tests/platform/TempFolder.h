@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/DriveMap.h"
 
 namespace velkaro::platform::test {
 
@@ -22,9 +25,14 @@ class TempFolder {
     std::filesystem::path makeFolder(const std::filesystem::path& relative) const;
     // The bytes of a file below the folder.
     std::string read(const std::filesystem::path& relative) const;
+    // The names of the entries of a folder below it, as bytes on disk, sorted.
+    std::vector<std::string> entryNames(const std::filesystem::path& relative) const;
 
   private:
     std::filesystem::path path_;
 };
+
+// Drive C: on the folder's subfolder "c" (made if missing).
+DriveMap driveCOn(const TempFolder& temp);
 
 }  // namespace velkaro::platform::test

@@ -20,6 +20,7 @@
 #include "common/VbError.h"
 #include "platform/FileSystem.h"
 #include "platform/TempFolder.h"
+#include "support/ErrorNumber.h"
 
 namespace velkaro::platform {
 namespace {
@@ -28,33 +29,17 @@ namespace fs = std::filesystem;
 
 class TextOutputTest : public ::testing::Test {
   protected:
-    TextOutputTest() : files_(drivesOf(temp_)) {
+    TextOutputTest() : files_(test::driveCOn(temp_)) {
         temp_.write("c/Velkaro/Velkaro.INI", kOldSettings);
     }
 
-    static DriveMap drivesOf(const test::TempFolder& temp) {
-        DriveMap drives;
-        drives.map('C', temp.makeFolder("c"));
-        return drives;
-    }
-
     int errorOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const VbError& e) {
-            lastDetail_ = e.detail();
-            return e.number();
-        }
-        return 0;
+        return testsupport::errorNumberOf(action, lastDetail_);
     }
 
     // Only the file itself is left in the folder: no temporary file stays behind.
     void expectOnlyTheSettingsFile() {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(temp_.path() / "c/Velkaro")) {
-            names.push_back(entry.path().filename().string());
-        }
-        EXPECT_EQ(names, std::vector<std::string>{"Velkaro.INI"});
+        EXPECT_EQ(temp_.entryNames("c/Velkaro"), std::vector<std::string>{"Velkaro.INI"});
     }
 
     static constexpr const char* kOldSettings = "C:\\FS2000\r\nN\r\nW\r\nW\r\n";
