@@ -111,5 +111,38 @@ TEST(StartupFailureTest, DoneThatCannotWriteSaysSoAndTheStartGoesOnWithTheChosen
     }
 }
 
+// Files named alike but for letter case stand for neither at start-up: twin settings files end
+// the start with the unexpected-error message, twin data files with the loader's box, whose
+// report names both host files.
+TEST(StartupFailureTest, TwinFilesAtStartUpAreReadAsNeither) {
+    {
+        HandMadeMachine machine;
+        machine.folder.write("Velkaro/Velkaro.INI", "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
+        machine.folder.write("Velkaro/VELKARO.INI", "C:\\ELSEWHERE\r\nS\r\nE\r\nE\r\n");
+        Program& program = machine.start();
+        const auto lines = onlyMessage(program);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "There was an unexpected error.");
+        EXPECT_TRUE(program.app().ended());
+    }
+    {
+        HandMadeMachine machine;
+        machine.folder.write("Velkaro/Velkaro.INI", "C:\\FS2000\r\nN\r\nW\r\nW\r\n");
+        machine.folder.write("FS2000/FMCWP/navdata/wpNavFIX.txt", "");
+        machine.folder.write("FS2000/FMCWP/navdata/WPNAVFIX.TXT", "");
+        Program& program = machine.start();
+        const auto lines = onlyMessage(program);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0], "I could not load the navigation data.");
+        EXPECT_EQ(
+            lines[1].rfind("C:\\FS2000\\FMCWP\\navdata\\wpNavFIX.txt: Bad file name or number", 0),
+            0u)
+            << lines[1];
+        EXPECT_NE(lines[1].find("WPNAVFIX.TXT, wpNavFIX.txt"), std::string::npos) << lines[1];
+        EXPECT_TRUE(program.app().ended());
+        EXPECT_EQ(program.app().exitStatus(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
